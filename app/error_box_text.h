@@ -1,0 +1,13 @@
+#pragma once
+// The text the error display shows for an error's message.
+
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// The message, with a full stop added when it is not empty and its last character sorts
+// after "." (so none after a blank or a full stop).
+std::wstring ErrorBoxText(std::wstring_view message);
+
+}  // namespace quorvel

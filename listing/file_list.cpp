@@ -1,0 +1,51 @@
+#include "listing/file_list.h"
+
+#include <new>
+
+#include "listing/folder_error.h"
+#include "listing/folder_path.h"
+#include "listing/position_watch.h"
+
+namespace quorvel {
+namespace {
+// A scan that has placed a name this far down takes long enough to show the hourglass.
+constexpr std::size_t kHourglassPosition = 100;
+}  // namespace
+
+const SortedNames& FileList::FileNames() {
+    if (!scanned_) ScanFiles();
+    return names_;
+}
+
+void FileList::ScanFiles() {
+    scanned_ = true;
+    if (std::uint32_t code = services_.files.EnterDirectory(folder_)) throw FolderError(code);
+    names_ = {};
+    PointerRestorer pointer(services_.pointer);
+    SortedNamesBuilder builder(services_.text);
+    PositionWatch watch(kHourglassPosition);
+    bool hourglass = false;
+    try {
+        services_.files.List(L"*.*", [&](const DirEntry& entry) {
+            if (!IsListedFile(entry.attributes)) return;
+            const RankedName added = builder.Add(entry.name);
+            if (!hourglass && watch.Add(added)) {
+                services_.pointer.ShowHourglass();
+                hourglass = true;
+            }
+        });
+    } catch (const std::bad_alloc&) {
+        names_ = builder.Finish();
+        throw Error(L"Unable to insert a line");
+    }
+    names_ = builder.Finish();
+}
+
+void FileList::FollowFolder(const std::wstring& folderPath, bool caseSensitive) {
+    if (caseSensitive ? folder_ == folderPath : SameFolderIgnoringCase(services_.text, folder_, folderPath)) return;
+    if (std::uint32_t code = services_.files.EnterDirectory(folderPath)) throw FolderError(code);
+    folder_ = services_.files.CurrentDirectory();
+    ScanFiles();
+}
+
+}  // namespace quorvel

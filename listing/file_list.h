@@ -1,0 +1,39 @@
+#pragma once
+// The hidden file list: the names of the listed folder's files, read by a scan of the
+// process's current directory.
+
+#include <cstdint>
+#include <string>
+
+#include "listing/sorted_names.h"
+#include "platform/services.h"
+
+namespace quorvel {
+
+// Files are the entries that are neither folders nor hidden, system or volume labels.
+inline bool IsListedFile(std::uint32_t attributes) {
+    return (attributes & (kAttributeHidden | kAttributeSystem | kAttributeVolumeLabel | kAttributeDirectory)) == 0;
+}
+
+class FileList {
+public:
+    FileList(Services& services, std::wstring folder) : services_(services), folder_(std::move(folder)) {}
+
+    // The first read runs the first scan.
+    const SortedNames& FileNames();
+    const std::wstring& Folder() const { return folder_; }
+
+    void ScanFiles();
+    // Moves to the folder view's new folder and rescans, unless it is the folder already
+    // held: letter case counts only on a case-sensitive volume, where two names that
+    // differ in case are two folders.
+    void FollowFolder(const std::wstring& folderPath, bool caseSensitive);
+
+private:
+    Services& services_;
+    std::wstring folder_;
+    SortedNames names_;
+    bool scanned_ = false;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,155 @@
+#include "listing/folder_view.h"
+
+#include "listing/drive_list.h"
+#include "listing/file_list.h"
+#include "listing/folder_error.h"
+#include "listing/folder_path.h"
+#include "listing/sorted_names.h"
+
+namespace quorvel {
+namespace {
+
+bool SameDrive(std::optional<wchar_t> a, std::optional<wchar_t> b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return AsciiLower(*a) == AsciiLower(*b);
+}
+
+bool IsListedFolder(const DirEntry& entry) {
+    return (entry.attributes & kAttributeDirectory) && !(entry.attributes & (kAttributeHidden | kAttributeSystem)) &&
+           entry.name != L"." && entry.name != L"..";
+}
+
+}  // namespace
+
+void FolderView::Link(DriveList& driveList, FileList& fileList) {
+    driveList_ = &driveList;
+    fileList_ = &fileList;
+}
+
+const std::vector<FolderEntry>& FolderView::Entries() {
+    if (!built_) RebuildEntries();
+    if (!subfoldersListed_) ListSubfolders();
+    return entries_;
+}
+
+void FolderView::Select(std::size_t index) {
+    if (index >= Entries().size() || index == selected_) return;
+    selected_ = index;
+    EntriesChanged();
+}
+
+void FolderView::SetFolderPath(const std::wstring& text) {
+    if (text.empty() || IsFolderPath(text)) return;
+    const std::wstring target = ResolveWithoutMoving(text);
+    const std::optional<wchar_t> drive = DriveLetterOf(target);
+    if (!SameDrive(drive, DriveLetterOf(folderPath_))) {
+        // The view enters the drive here without rebuilding or notifying: that follows below.
+        struct Inside {
+            bool& flag;
+            explicit Inside(bool& f) : flag(f) { flag = true; }
+            ~Inside() { flag = false; }
+        } inside(insideSetFolderPath_);
+        if (driveList_)
+            driveList_->SelectDrive(drive);
+        else
+            EnterDrive(drive);
+    }
+    if (std::uint32_t code = services_.files.EnterDirectory(target)) throw FolderError(code);
+    TakeCurrentDirectory();
+    RebuildEntries();
+    Notify();
+}
+
+void FolderView::EnterDrive(std::optional<wchar_t> letter) {
+    if (letter && SameDrive(letter, DriveLetterOf(folderPath_))) return;
+    if (letter) {
+        if (std::uint32_t code = services_.files.EnterDirectory(std::wstring{*letter, L':'}))
+            throw FolderError(code);
+        TakeCurrentDirectory();
+    }
+    if (insideSetFolderPath_) return;
+    RebuildEntries();
+    Notify();
+}
+
+void FolderView::OpenEntry() {
+    const std::vector<FolderEntry>& entries = Entries();
+    if (selected_ >= entries.size()) return;
+    SetFolderPath(selected_ < levelCount_ ? LevelPath(folderPath_, selected_)
+                                          : ChildPath(folderPath_, entries[selected_].name));
+}
+
+void FolderView::RebuildEntries() {
+    const std::wstring root = std::wstring(DrivePart(folderPath_)) + L'\\';
+    const std::optional<VolumeInfo> volume = services_.files.Volume(root);
+    // A volume that cannot be read is taken as the usual kind: case kept, case ignored.
+    casePreserving_ = volume ? volume->casePreserving : true;
+    caseSensitive_ = volume ? volume->caseSensitive : false;
+
+    entries_.clear();
+    const std::vector<std::wstring> levels = FolderLevels(folderPath_);
+    levelCount_ = levels.size();
+    for (std::size_t i = 0; i < levelCount_; ++i) {
+        const FolderGlyph glyph = i + 1 == levelCount_ ? FolderGlyph::Current : FolderGlyph::Open;
+        entries_.push_back({levels[i], Shown(levels[i]), glyph, static_cast<int>(i)});
+    }
+    selected_ = levelCount_ - 1;
+    built_ = true;
+    subfoldersListed_ = false;
+    EntriesChanged();
+}
+
+bool FolderView::IsFolderPath(const std::wstring& text) const {
+    if (caseSensitive_) return text == folderPath_;
+    return SameFolderIgnoringCase(services_.text, text, folderPath_);
+}
+
+std::wstring FolderView::ResolveWithoutMoving(const std::wstring& text) {
+    FileSystem& files = services_.files;
+    const std::wstring saved = files.CurrentDirectory();
+    const std::uint32_t code = files.EnterDirectory(text);
+    std::wstring target = code ? std::wstring() : files.CurrentDirectory();
+    files.EnterDirectory(saved);
+    if (code) throw FolderError(code);
+    return target;
+}
+
+void FolderView::TakeCurrentDirectory() { folderPath_ = services_.files.CurrentDirectory(); }
+
+void FolderView::ListSubfolders() {
+    subfoldersListed_ = true;
+    SortedNamesBuilder builder(services_.text);
+    services_.files.List(ChildPath(folderPath_, L"*.*"), [&](const DirEntry& entry) {
+        if (IsListedFolder(entry)) builder.Add(entry.name);
+    });
+    const SortedNames folders = builder.Finish();
+    const int indent = static_cast<int>(levelCount_);
+    for (std::size_t i = 0; i < folders.Count(); ++i) {
+        const std::wstring_view name = folders.WideName(i);
+        // A case-sensitive volume may hold names that differ only in case: the first is kept.
+        if (i > 0 && services_.text.Compare(folders.WideName(i - 1), name, true) == 0) continue;
+        entries_.push_back({std::wstring(name), Shown(name), FolderGlyph::Closed, indent});
+    }
+    EntriesChanged();
+}
+
+std::wstring FolderView::Shown(std::wstring_view name) const {
+    if (casePreserving_ || caseSensitive_) return std::wstring(name);
+    return services_.text.Lower(name);
+}
+
+void FolderView::EntriesChanged() {
+    if (OnEntriesChanged) OnEntriesChanged();
+}
+
+void FolderView::Notify() {
+    if (fileList_) fileList_->FollowFolder(folderPath_, caseSensitive_);
+    if (OnChange) OnChange();
+}
+
+bool FolderExists(const FileSystem& files, const std::wstring& path) {
+    const std::optional<std::uint32_t> attributes = files.Attributes(path);
+    return attributes && (*attributes & kAttributeDirectory);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,81 @@
+#pragma once
+// The folder view: holds the listed folder's path and shows its levels and subfolders.
+// Entering a folder makes it the process's current directory; the file list then
+// rescans and only after that is OnChange raised.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace quorvel {
+
+class DriveList;
+class FileList;
+
+enum class FolderGlyph { Open, Current, Closed };
+
+struct FolderEntry {
+    std::wstring name;  // as the system reports it
+    std::wstring text;  // as shown
+    FolderGlyph glyph;
+    int indent;  // in steps
+};
+
+class FolderView {
+public:
+    FolderView(Services& services, std::wstring folderPath)
+        : services_(services), folderPath_(std::move(folderPath)) {}
+
+    // The drive list that follows this view's drive, and the file list that follows its folder.
+    void Link(DriveList& driveList, FileList& fileList);
+
+    std::function<void()> OnChange;
+    // For the control that shows the entries: they or the selection changed.
+    std::function<void()> OnEntriesChanged;
+
+    const std::wstring& FolderPath() const { return folderPath_; }
+    bool CasePreserving() const { return casePreserving_; }
+    bool CaseSensitive() const { return caseSensitive_; }
+
+    // Built at the first read; the subfolders are listed when first asked for, so that
+    // a run that never shows the view never lists them.
+    const std::vector<FolderEntry>& Entries();
+    std::size_t SelectedIndex() const { return selected_; }
+    void Select(std::size_t index);
+
+    void SetFolderPath(const std::wstring& text);
+    void EnterDrive(std::optional<wchar_t> letter);
+    void OpenEntry();
+    void RebuildEntries();
+
+private:
+    bool IsFolderPath(const std::wstring& text) const;
+    std::wstring ResolveWithoutMoving(const std::wstring& text);
+    void TakeCurrentDirectory();
+    void ListSubfolders();
+    std::wstring Shown(std::wstring_view name) const;
+    void EntriesChanged();
+    void Notify();
+
+    Services& services_;
+    DriveList* driveList_ = nullptr;
+    FileList* fileList_ = nullptr;
+    std::wstring folderPath_;
+    bool casePreserving_ = false;
+    bool caseSensitive_ = false;
+    std::vector<FolderEntry> entries_;
+    std::size_t levelCount_ = 0;
+    std::size_t selected_ = 0;
+    bool built_ = false;
+    bool subfoldersListed_ = false;
+    bool insideSetFolderPath_ = false;
+};
+
+// Whether the path names an existing folder; relative paths count from the current directory.
+bool FolderExists(const FileSystem& files, const std::wstring& path);
+
+}  // namespace quorvel

@@ -1,0 +1,19 @@
+#pragma once
+// Where the list text goes: a file (Save) and the clipboard (Copy). Failures raise the
+// program's errors.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+// Writes the list text into the file at path, exactly as given: an existing file is
+// replaced without a question, and a failure leaves it as it was.
+void SaveListText(const std::wstring& path, std::string_view text);
+
+// Puts the list text on the clipboard on behalf of the owner window.
+void CopyListText(HWND owner, std::string_view text);
+
+}  // namespace quorvel

@@ -1,0 +1,44 @@
+#include "listing/size_lookup.h"
+
+#include <unordered_map>
+
+#include "listing/file_list.h"
+#include "listing/folder_path.h"
+#include "listing/list_text.h"
+
+namespace quorvel {
+
+std::vector<std::uint64_t> LookUpSizes(const FileSystem& files, const std::wstring& folder,
+                                       const SortedNames& names) {
+    const std::size_t count = names.Count();
+    std::vector<std::uint64_t> sizes(count, kUnknownSize);
+    // An unchanged folder lists its files in the scan's order, so most look-ups are a
+    // comparison with the next expected name. Files met out of that order are kept by name.
+    std::unordered_map<std::wstring, std::uint64_t> others;
+    std::size_t next = 0;
+    files.List(ChildPath(folder, L"*.*"), [&](const DirEntry& entry) {
+        if (entry.attributes & kAttributeDirectory) return;
+        if (IsListedFile(entry.attributes) && next < count) {
+            if (names.ScannedName(next) != entry.name && next + 1 < count &&
+                names.ScannedName(next + 1) == entry.name)
+                ++next;  // the expected file is gone
+            if (names.ScannedName(next) == entry.name) {
+                sizes[next++] = entry.size;
+                return;
+            }
+        }
+        others.emplace(entry.name, entry.size);
+    });
+    for (std::size_t k = 0; k < count; ++k) {
+        if (sizes[k] != kUnknownSize) continue;
+        const std::wstring name(names.ScannedName(k));
+        if (auto found = others.find(name); found != others.end()) {
+            sizes[k] = found->second;
+        } else if (std::optional<std::uint64_t> size = files.FileSize(ChildPath(folder, name))) {
+            sizes[k] = *size;  // reached under another spelling, such as a changed letter case
+        }
+    }
+    return sizes;
+}
+
+}  // namespace quorvel

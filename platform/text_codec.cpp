@@ -1,0 +1,39 @@
+#include "platform/text_codec.h"
+
+#include <windows.h>
+
+namespace quorvel {
+namespace {
+
+std::wstring Widen(UINT codePage, std::string_view text) {
+    std::wstring wide(text.size(), L'\0');
+    if (text.empty()) return wide;
+    const int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                           static_cast<int>(wide.size()));
+    wide.resize(length);
+    return wide;
+}
+
+}  // namespace
+
+void AppendAnsi(std::wstring_view text, std::string& out) {
+    if (text.empty()) return;
+    const std::size_t start = out.size();
+    // Three bytes hold any UTF-16 unit in any ANSI code page.
+    out.resize(start + text.size() * 3);
+    const int written = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data() + start,
+                                            static_cast<int>(text.size() * 3), nullptr, nullptr);
+    out.resize(start + written);
+}
+
+std::string ToAnsi(std::wstring_view text) {
+    std::string out;
+    AppendAnsi(text, out);
+    return out;
+}
+
+std::wstring FromAnsi(std::string_view text) { return Widen(CP_ACP, text); }
+
+std::wstring FromCp1251(std::string_view text) { return Widen(1251, text); }
+
+}  // namespace quorvel

@@ -1,0 +1,61 @@
+#include "ui/window.h"
+
+#include "ui/application.h"
+#include "ui/control.h"
+
+namespace quorvel {
+
+Window::~Window() {
+    if (handle_) DestroyWindow(handle_);
+}
+
+void Window::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text,
+                          HWND parent, Bounds bounds, HICON icon) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{sizeof windowClass};
+    if (!GetClassInfoExW(instance, className, &windowClass)) {
+        windowClass.lpfnWndProc = Procedure;
+        windowClass.hInstance = instance;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = className;
+        windowClass.hIcon = icon;
+        RegisterClassExW(&windowClass);
+    }
+    CreateWindowExW(exStyle, className, text.c_str(), style, bounds.left, bounds.top, bounds.width, bounds.height,
+                    parent, nullptr, instance, this);
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Controls are told of their own notifications, which Windows sends to their parent.
+    if (Control* control = Control::FromNotification(message, wParam, lParam)) {
+        LRESULT result = 0;
+        if (control->Reflect(message, wParam, lParam, result)) return result;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* self = nullptr;
+    if (message == WM_NCCREATE) {
+        self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->handle_ = handle;
+        SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    } else {
+        self = reinterpret_cast<Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+    }
+    if (!self) return DefWindowProcW(handle, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+        self->handle_ = nullptr;
+        return DefWindowProcW(handle, message, wParam, lParam);
+    }
+    try {
+        return self->HandleMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        Application::Current().ShowException(error);
+        return 0;
+    }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,37 @@
+#pragma once
+// A window of the program's own: one object per window, found again from its handle, with
+// one message handler. Errors raised while a message is handled go to the error display;
+// none leaves the window procedure.
+
+#include <windows.h>
+
+#include <string>
+
+namespace quorvel {
+
+struct Bounds {
+    int left, top, width, height;
+};
+
+class Window {
+public:
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
+
+    HWND Handle() const { return handle_; }
+
+protected:
+    Window() = default;
+
+    // Registers the class at its first use, then creates the window with this object as its handler.
+    void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text, HWND parent,
+                      Bounds bounds, HICON icon = nullptr);
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+    HWND handle_ = nullptr;
+};
+
+}  // namespace quorvel
