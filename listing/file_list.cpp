@@ -41,8 +41,9 @@ void FileList::ScanFiles() {
     names_ = builder.Finish();
 }
 
-void FileList::FollowFolder(const std::wstring& folderPath, bool caseSensitive) {
-    if (caseSensitive ? folder_ == folderPath : SameFolderIgnoringCase(services_.text, folder_, folderPath)) return;
+void FileList::FollowFolder(const std::wstring& folderPath, const std::function<bool()>& caseSensitive) {
+    if (folder_ == folderPath) return;
+    if (SameFolderIgnoringCase(services_.text, folder_, folderPath) && !caseSensitive()) return;
     if (std::uint32_t code = services_.files.EnterDirectory(folderPath)) throw FolderError(code);
     folder_ = services_.files.CurrentDirectory();
     ScanFiles();

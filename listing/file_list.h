@@ -3,6 +3,7 @@
 // process's current directory.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "listing/sorted_names.h"
@@ -27,7 +28,7 @@ public:
     // Moves to the folder view's new folder and rescans, unless it is the folder already
     // held: letter case counts only on a case-sensitive volume, where two names that
     // differ in case are two folders.
-    void FollowFolder(const std::wstring& folderPath, bool caseSensitive);
+    void FollowFolder(const std::wstring& folderPath, const std::function<bool()>& caseSensitive);
 
 private:
     Services& services_;

@@ -26,9 +26,19 @@ void FolderView::Link(DriveList& driveList, FileList& fileList) {
     fileList_ = &fileList;
 }
 
+bool FolderView::CasePreserving() const {
+    ReadVolumeFlags();
+    return casePreserving_;
+}
+
+bool FolderView::CaseSensitive() const {
+    ReadVolumeFlags();
+    return caseSensitive_;
+}
+
 const std::vector<FolderEntry>& FolderView::Entries() {
-    if (!built_) RebuildEntries();
-    if (!subfoldersListed_) ListSubfolders();
+    if (!rebuilt_) RebuildEntries();
+    if (!entriesBuilt_) BuildEntries();
     return entries_;
 }
 
@@ -79,28 +89,50 @@ void FolderView::OpenEntry() {
                                           : ChildPath(folderPath_, entries[selected_].name));
 }
 
+// Only marks what changed: the volume's flags and the entries are read from the system
+// when first asked for, so a run that never shows the view never reads them.
 void FolderView::RebuildEntries() {
-    const std::wstring root = std::wstring(DrivePart(folderPath_)) + L'\\';
-    const std::optional<VolumeInfo> volume = services_.files.Volume(root);
+    rebuilt_ = true;
+    volumeRead_ = false;
+    entriesBuilt_ = false;
+    entries_.clear();
+    levelCount_ = FolderLevels(folderPath_).size();
+    selected_ = levelCount_ - 1;
+    EntriesChanged();
+}
+
+void FolderView::ReadVolumeFlags() const {
+    if (!rebuilt_ || volumeRead_) return;  // before the first rebuild both flags are off
+    volumeRead_ = true;
+    const std::optional<VolumeInfo> volume = services_.files.Volume(std::wstring(DrivePart(folderPath_)) + L'\\');
     // A volume that cannot be read is taken as the usual kind: case kept, case ignored.
     casePreserving_ = volume ? volume->casePreserving : true;
     caseSensitive_ = volume ? volume->caseSensitive : false;
+}
 
-    entries_.clear();
+void FolderView::BuildEntries() {
+    entriesBuilt_ = true;
     const std::vector<std::wstring> levels = FolderLevels(folderPath_);
-    levelCount_ = levels.size();
     for (std::size_t i = 0; i < levelCount_; ++i) {
         const FolderGlyph glyph = i + 1 == levelCount_ ? FolderGlyph::Current : FolderGlyph::Open;
         entries_.push_back({levels[i], Shown(levels[i]), glyph, static_cast<int>(i)});
     }
-    selected_ = levelCount_ - 1;
-    built_ = true;
-    subfoldersListed_ = false;
-    EntriesChanged();
+    SortedNamesBuilder builder(services_.text);
+    services_.files.List(ChildPath(folderPath_, L"*.*"), [&](const DirEntry& entry) {
+        if (IsListedFolder(entry)) builder.Add(entry.name);
+    });
+    const SortedNames folders = builder.Finish();
+    const int indent = static_cast<int>(levelCount_);
+    for (std::size_t i = 0; i < folders.Count(); ++i) {
+        const std::wstring_view name = folders.WideName(i);
+        // A case-sensitive volume may hold names that differ only in case: the first is kept.
+        if (i > 0 && services_.text.Compare(folders.WideName(i - 1), name, true) == 0) continue;
+        entries_.push_back({std::wstring(name), Shown(name), FolderGlyph::Closed, indent});
+    }
 }
 
 bool FolderView::IsFolderPath(const std::wstring& text) const {
-    if (caseSensitive_) return text == folderPath_;
+    if (CaseSensitive()) return text == folderPath_;
     return SameFolderIgnoringCase(services_.text, text, folderPath_);
 }
 
@@ -116,25 +148,8 @@ std::wstring FolderView::ResolveWithoutMoving(const std::wstring& text) {
 
 void FolderView::TakeCurrentDirectory() { folderPath_ = services_.files.CurrentDirectory(); }
 
-void FolderView::ListSubfolders() {
-    subfoldersListed_ = true;
-    SortedNamesBuilder builder(services_.text);
-    services_.files.List(ChildPath(folderPath_, L"*.*"), [&](const DirEntry& entry) {
-        if (IsListedFolder(entry)) builder.Add(entry.name);
-    });
-    const SortedNames folders = builder.Finish();
-    const int indent = static_cast<int>(levelCount_);
-    for (std::size_t i = 0; i < folders.Count(); ++i) {
-        const std::wstring_view name = folders.WideName(i);
-        // A case-sensitive volume may hold names that differ only in case: the first is kept.
-        if (i > 0 && services_.text.Compare(folders.WideName(i - 1), name, true) == 0) continue;
-        entries_.push_back({std::wstring(name), Shown(name), FolderGlyph::Closed, indent});
-    }
-    EntriesChanged();
-}
-
 std::wstring FolderView::Shown(std::wstring_view name) const {
-    if (casePreserving_ || caseSensitive_) return std::wstring(name);
+    if (CasePreserving() || CaseSensitive()) return std::wstring(name);
     return services_.text.Lower(name);
 }
 
@@ -143,7 +158,7 @@ void FolderView::EntriesChanged() {
 }
 
 void FolderView::Notify() {
-    if (fileList_) fileList_->FollowFolder(folderPath_, caseSensitive_);
+    if (fileList_) fileList_->FollowFolder(folderPath_, [this] { return CaseSensitive(); });
     if (OnChange) OnChange();
 }
 

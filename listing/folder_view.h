@@ -38,11 +38,11 @@ public:
     std::function<void()> OnEntriesChanged;
 
     const std::wstring& FolderPath() const { return folderPath_; }
-    bool CasePreserving() const { return casePreserving_; }
-    bool CaseSensitive() const { return caseSensitive_; }
+    // The volume's flags, read at the first use after each rebuild.
+    bool CasePreserving() const;
+    bool CaseSensitive() const;
 
-    // Built at the first read; the subfolders are listed when first asked for, so that
-    // a run that never shows the view never lists them.
+    // Built at the first read after each rebuild.
     const std::vector<FolderEntry>& Entries();
     std::size_t SelectedIndex() const { return selected_; }
     void Select(std::size_t index);
@@ -56,7 +56,8 @@ private:
     bool IsFolderPath(const std::wstring& text) const;
     std::wstring ResolveWithoutMoving(const std::wstring& text);
     void TakeCurrentDirectory();
-    void ListSubfolders();
+    void ReadVolumeFlags() const;
+    void BuildEntries();
     std::wstring Shown(std::wstring_view name) const;
     void EntriesChanged();
     void Notify();
@@ -65,13 +66,14 @@ private:
     DriveList* driveList_ = nullptr;
     FileList* fileList_ = nullptr;
     std::wstring folderPath_;
-    bool casePreserving_ = false;
-    bool caseSensitive_ = false;
+    mutable bool volumeRead_ = false;
+    mutable bool casePreserving_ = false;
+    mutable bool caseSensitive_ = false;
     std::vector<FolderEntry> entries_;
     std::size_t levelCount_ = 0;
     std::size_t selected_ = 0;
-    bool built_ = false;
-    bool subfoldersListed_ = false;
+    bool rebuilt_ = false;
+    bool entriesBuilt_ = false;
     bool insideSetFolderPath_ = false;
 };
 

@@ -10,19 +10,16 @@ export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe="
 export LC_ALL=ru_RU.UTF-8
 export QUORVEL_BUILD=${QUORVEL_BUILD:-$QUORVEL_ROOT/build}
 
-# Windows need an X display even when none is shown; start a private Xvfb unless
-# the caller already has one.
+# Windows need an X display even when none is shown. Unless the caller has one, every
+# script shares one Xvfb of the project's own, started on first use.
 quorvel_display() {
     if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return 0; fi
-    local n
-    for n in $(seq 91 120); do
-        if [ ! -e "/tmp/.X$n-lock" ]; then
-            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-            export DISPLAY=":$n"
-            local i
-            for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-        fi
-    done
-    echo "could not start Xvfb" >&2
+    export DISPLAY=:${QUORVEL_DISPLAY_NUMBER:-77}
+    xdpyinfo >/dev/null 2>&1 && return 0
+    rm -f "/tmp/.X${DISPLAY#:}-lock"
+    setsid Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 < /dev/null &
+    local i
+    for i in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+    echo "could not start Xvfb on $DISPLAY" >&2
     return 1
 }

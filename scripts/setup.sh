@@ -37,3 +37,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     # Without these fonts the title-bar buttons draw as letters.
     cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 fi
+
+# Wine's virtual desktop draws the window frames (no window manager runs here) and spares
+# every closing window a wait for a window manager that never answers.
+if ! grep -q '"Default"="1024x768"' "$WINEPREFIX/user.reg"; then
+    echo "setup: turning on Wine's virtual desktop"
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+    wineserver -w
+fi

@@ -85,10 +85,10 @@ TEST_F(FileListTest, FollowsAnotherFolderButNotTheSameInOtherCase) {
     chain.files.AddFile(L"C:\\Other\\x");
     chain.Start(L"C:\\Docs");
     chain.fileList->FileNames();
-    chain.fileList->FollowFolder(L"c:\\DOCS", false);
+    chain.fileList->FollowFolder(L"c:\\DOCS", [] { return false; });
     EXPECT_EQ(chain.fileList->Folder(), L"C:\\Docs");
     EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1);
-    chain.fileList->FollowFolder(L"C:\\Other", false);
+    chain.fileList->FollowFolder(L"C:\\Other", [] { return false; });
     EXPECT_EQ(chain.Names(), std::vector<std::string>{"x"});
 }
 

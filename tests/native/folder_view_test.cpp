@@ -104,6 +104,17 @@ TEST_F(FolderViewTest, SameFolderChangesNothingButATrailingBackslashNotifiesWith
     EXPECT_EQ(files.ListingsOf(L"*.*"), 1) << "the file list kept its names";
 }
 
+TEST_F(FolderViewTest, ChangeThatIsNeverShownReadsNeitherTheVolumeNorTheSubfolders) {
+    chain.Start(L"C:\\Docs");
+    chain.Names();
+    view().SetFolderPath(L"C:\\Docs\\Reports");
+    view().SetFolderPath(L"..\\[Old]");
+    EXPECT_EQ(chain.Names(), std::vector<std::string>{"old.txt"});
+    EXPECT_EQ(files.VolumeReads(), 1) << "only to compare the second path with the first";
+    EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\Reports\\*.*"), 0);
+    EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\[Old]\\*.*"), 0);
+}
+
 TEST_F(FolderViewTest, FolderThatCannotBeEnteredChangesNothing) {
     chain.Start(L"C:\\Docs");
     const State before = Now();
@@ -112,6 +123,19 @@ TEST_F(FolderViewTest, FolderThatCannotBeEnteredChangesNothing) {
     EXPECT_EQ(ErrorMessageOf([&] { view().SetFolderPath(L"Q:\\Nowhere\\x"); }), L"Invalid filename");
     EXPECT_EQ(ErrorMessageOf([&] { view().SetFolderPath(L"C:\\Docs\\a.txt"); }), L"I/O error 267");
     EXPECT_EQ(Now(), before);
+}
+
+TEST_F(FolderViewTest, ScanThatRunsOutOfMemoryKeepsTheNamesPlacedSoFar) {
+    for (const wchar_t* name : {L"e", L"d", L"c", L"b", L"a"}) files.AddFile(std::wstring(L"D:\\Docs\\") + name);
+    chain.Start(L"C:\\Docs");
+    chain.Names();
+    chain.platform.text.sortKeysLeft = 3;
+    EXPECT_EQ(ErrorMessageOf([&] { view().SetFolderPath(L"D:\\Docs"); }), L"Unable to insert a line");
+    EXPECT_EQ(view().FolderPath(), L"D:\\Docs");
+    EXPECT_EQ(chain.changes, 0);
+    EXPECT_EQ(chain.platform.pointer.shape, testing::FakePointer::kArrow);
+    chain.platform.text.sortKeysLeft = -1;
+    EXPECT_EQ(chain.Names(), (std::vector<std::string>{"d", "d.txt", "e"}));
 }
 
 TEST_F(FolderViewTest, EntriesShowTheLevelsThenTheSubfolders) {

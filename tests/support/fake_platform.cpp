@@ -1,5 +1,7 @@
 #include "tests/support/fake_platform.h"
 
+#include <new>
+
 #include "listing/folder_path.h"
 
 namespace quorvel::testing {
@@ -193,6 +195,7 @@ DriveType FakeFileSystem::TypeOfDrive(wchar_t letter) const {
 }
 
 std::optional<VolumeInfo> FakeFileSystem::Volume(const std::wstring& root) const {
+    ++volumeReads_;
     std::wstring key;
     for (wchar_t c : DrivePart(root)) key += Upper(c);
     auto mount = mounts_.find(key);
@@ -221,6 +224,8 @@ std::wstring FakeLocaleText::Lower(std::wstring_view text) const {
 }
 
 void FakeLocaleText::AppendSortKey(std::wstring_view text, std::string& key) const {
+    if (sortKeysLeft == 0) throw std::bad_alloc();
+    if (sortKeysLeft > 0) --sortKeysLeft;
     for (wchar_t c : text) {
         const auto v = static_cast<std::uint32_t>(Fold(c));
         key += static_cast<char>(v >> 16);

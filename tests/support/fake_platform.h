@@ -39,8 +39,9 @@ public:
     void DenyEntry(const std::wstring& path, std::uint32_t code = 5);
     void Remember(wchar_t letter, const std::wstring& folder) { remembered_[Upper(letter)] = folder; }
 
-    // How often each folder pattern was listed, to see which work was done.
+    // How often each folder pattern was listed and volumes were read, to see which work was done.
     int ListingsOf(const std::wstring& pattern) const;
+    int VolumeReads() const { return volumeReads_; }
 
     std::wstring CurrentDirectory() const override { return current_; }
     std::uint32_t EnterDirectory(const std::wstring& path) override;
@@ -80,6 +81,7 @@ private:
     std::map<wchar_t, std::wstring> remembered_;
     std::wstring current_;
     mutable std::map<std::wstring, int> listings_;
+    mutable int volumeReads_ = 0;
 };
 
 // Case rules of a simple locale: ASCII and Cyrillic letters fold, and the ANSI code page
@@ -90,6 +92,9 @@ public:
     std::wstring Lower(std::wstring_view text) const override;
     void AppendSortKey(std::wstring_view text, std::string& key) const override;
     void AppendAnsi(std::wstring_view text, std::string& out) const override;
+
+    // Memory runs out after this many sort keys; negative: never.
+    mutable int sortKeysLeft = -1;
 };
 
 class FakePointer : public MousePointer {

@@ -1,0 +1,111 @@
+#include "tests/wine/launcher.h"
+
+#include <set>
+#include <stdexcept>
+
+namespace quorvel::testing {
+namespace {
+
+constexpr int kMessageBoxIcon = 1088;  // the icon control of the system's message box
+constexpr int kMessageBoxText = 0xFFFF;
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[4096];
+    GetWindowTextW(window, text, 4096);
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64];
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// The message box icons cannot be compared across processes; their colours can.
+std::string IconKind(HWND box) {
+    HWND icon = GetDlgItem(box, kMessageBoxIcon);
+    RECT r;
+    if (!icon || !GetWindowRect(icon, &r)) return "other";
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    int yellow = 0, red = 0;
+    for (int i = 0; i < w * h; ++i) {
+        const unsigned p = static_cast<const unsigned*>(bits)[i];
+        const int R = (p >> 16) & 255, G = (p >> 8) & 255, B = p & 255;
+        yellow += R > 200 && G > 160 && B < 100;
+        red += R > 160 && G < 90 && B < 90;
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return yellow > 40 && red == 0 ? "warning" : red > 40 && yellow == 0 ? "error" : "other";
+}
+
+struct Watch {
+    DWORD processId;
+    RunResult* result;
+    std::set<HWND>* answered;
+};
+
+BOOL CALLBACK LookAt(HWND window, LPARAM parameter) {
+    Watch& watch = *reinterpret_cast<Watch*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != watch.processId || !IsWindowVisible(window)) return TRUE;
+    const std::wstring name = ClassOf(window);
+    if (name == L"#32770" && watch.answered->insert(window).second) {
+        Sleep(150);  // let it draw before its icon is read
+        watch.result->boxes.push_back({TextOf(window), TextOf(GetDlgItem(window, kMessageBoxText)), IconKind(window)});
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+    } else if (name == L"TForm1") {
+        watch.result->mainWindowShown = true;
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::wstring Environment(const wchar_t* name) {
+    wchar_t value[1024];
+    const DWORD length = GetEnvironmentVariableW(name, value, 1024);
+    if (length == 0 || length >= 1024) throw std::runtime_error("missing environment variable: run the tests through ctest");
+    return value;
+}
+
+std::wstring QuorvelPath() { return Environment(L"QUORVEL_EXE"); }
+
+RunResult Launch(const std::wstring& arguments, const std::wstring& currentFolder) {
+    std::wstring commandLine = L"\"" + QuorvelPath() + L"\"" + arguments;
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, currentFolder.c_str(),
+                        &startup, &process))
+        throw std::runtime_error("cannot start the program");
+    RunResult result;
+    std::set<HWND> answered;
+    Watch watch{process.dwProcessId, &result, &answered};
+    const DWORD deadline = GetTickCount() + 60000;
+    while (WaitForSingleObject(process.hProcess, 25) == WAIT_TIMEOUT) {
+        EnumWindows(LookAt, reinterpret_cast<LPARAM>(&watch));
+        if (GetTickCount() > deadline) {
+            TerminateProcess(process.hProcess, 99);
+            WaitForSingleObject(process.hProcess, 5000);
+            break;
+        }
+    }
+    GetExitCodeProcess(process.hProcess, &result.exitCode);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return result;
+}
+
+}  // namespace quorvel::testing

@@ -1,0 +1,32 @@
+#pragma once
+// Runs the real program with a raw command line, as a user's script would, and answers
+// its message boxes: what each box said is recorded, OK is pressed, and the exit code
+// is kept.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+
+struct MessageBoxSeen {
+    std::wstring caption;
+    std::wstring text;
+    std::string icon;  // "warning", "error" or "other", from the colours on screen
+};
+
+struct RunResult {
+    DWORD exitCode = 0;
+    std::vector<MessageBoxSeen> boxes;
+    bool mainWindowShown = false;
+};
+
+// The program's path comes from QUORVEL_EXE. A shown main window is closed, as a user
+// would close it.
+RunResult Launch(const std::wstring& arguments, const std::wstring& currentFolder);
+
+std::wstring QuorvelPath();
+std::wstring Environment(const wchar_t* name);
+
+}  // namespace quorvel::testing

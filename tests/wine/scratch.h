@@ -1,0 +1,43 @@
+#pragma once
+// Real folders and files for the tests under Wine, and the expected list text pieces.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+
+// A new empty folder under the system's temporary folder, removed with all it holds.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::wstring& Path() const { return path_; }
+    // Full path of a name inside the folder.
+    std::wstring operator/(const std::wstring& relative) const { return path_ + L"\\" + relative; }
+    std::wstring Folder(const std::wstring& relative) const;
+    std::wstring File(const std::wstring& relative, const std::string& bytes = "", DWORD attributes = 0) const;
+
+private:
+    std::wstring path_;
+};
+
+// A file of the given size whose bytes are never written: it takes no room on disk.
+std::wstring SparseFile(const std::wstring& path, std::uint64_t size);
+std::string ReadBytes(const std::wstring& path);
+bool Exists(const std::wstring& path);
+// Names in the folder, in the system's order.
+std::vector<std::wstring> NamesIn(const std::wstring& folder);
+std::string Ansi(const std::wstring& text);
+void RemoveTree(const std::wstring& path);
+
+// The list text's own words, in Windows-1251.
+std::string HeaderLine(const std::string& folder, std::size_t count);
+std::string NoFilesLine(const std::string& folder);
+
+}  // namespace quorvel::testing

@@ -1,0 +1,263 @@
+// The folder scan, the list and its outputs against the real system, under Wine with the
+// ANSI code page 1251.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+
+#include "listing/drive_list.h"
+#include "listing/file_list.h"
+#include "listing/folder_view.h"
+#include "listing/list_document.h"
+#include "listing/list_output.h"
+#include "listing/list_text.h"
+#include "platform/system_services.h"
+#include "tests/support/error_message.h"
+#include "tests/wine/scratch.h"
+
+namespace quorvel {
+namespace {
+
+using testing::Ansi;
+using testing::ErrorMessageOf;
+using testing::HeaderLine;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+
+// The three scan objects chained as in the main window, started in a given folder.
+struct Chain {
+    explicit Chain(const std::wstring& start) {
+        SetCurrentDirectoryW(start.c_str());
+        const std::wstring current = services.files.CurrentDirectory();
+        drives.emplace(services, current);
+        folders.emplace(services, current);
+        files.emplace(services, current);
+        drives->Link(*folders);
+        folders->Link(*drives, *files);
+        folders->OnChange = [this] { ++changes; };
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        const SortedNames& list = files->FileNames();
+        for (std::size_t i = 0; i < list.Count(); ++i) names.emplace_back(list.Name(i));
+        return names;
+    }
+    std::string List(bool withSizes) { return BuildListDocument(services, *folders, *files, withSizes).text; }
+
+    Services& services = SystemServices();
+    std::optional<DriveList> drives;
+    std::optional<FolderView> folders;
+    std::optional<FileList> files;
+    int changes = 0;
+};
+
+TEST(SystemSetup, AnsiCodePageIs1251) { EXPECT_EQ(GetACP(), 1251u) << "run with LC_ALL=ru_RU.UTF-8"; }
+
+TEST(SortOrder, SortKeysAgreeWithTheLocalesComparison) {
+    const std::wstring alphabet = L"aAbBzZ019_-. ~[]()'!\x0430\x0410\x0451\x0401\x044F\x042F\x0436";
+    std::mt19937 random(1);
+    SortedNamesBuilder builder(SystemServices().text);
+    for (int i = 0; i < 3000; ++i) {
+        std::wstring name;
+        const int length = 1 + random() % 8;
+        for (int k = 0; k < length; ++k) name += alphabet[random() % alphabet.size()];
+        builder.Add(name);
+    }
+    const SortedNames names = builder.Finish();
+    for (std::size_t i = 1; i < names.Count(); ++i) {
+        const std::wstring a(names.WideName(i - 1)), b(names.WideName(i));
+        EXPECT_LE(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1), CSTR_EQUAL)
+            << Ansi(a) << " before " << Ansi(b);
+    }
+}
+
+TEST(Scan, ListsVisibleFilesOfEveryOtherKindInCaseIgnoringOrder) {
+    ScratchFolder scratch;
+    scratch.File(L"b.txt");
+    scratch.File(L"A.txt", "", FILE_ATTRIBUTE_READONLY);
+    scratch.File(L"C.txt", "", FILE_ATTRIBUTE_ARCHIVE);
+    scratch.File(L"README");
+    scratch.File(L"hidden.txt", "", FILE_ATTRIBUTE_HIDDEN);
+    scratch.File(L"hidden-ro.txt", "", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+    scratch.File(L"system.dat", "", FILE_ATTRIBUTE_SYSTEM);
+    scratch.File(L"\x0431.txt");
+    scratch.File(L"\x0410.txt");
+    scratch.Folder(L"Sub");
+    Chain chain(scratch.Path());
+    EXPECT_EQ(chain.Names(), (std::vector<std::string>{"A.txt", "b.txt", "C.txt", "README", "\xC0.txt", "\xE1.txt"}));
+}
+
+TEST(Scan, NameOutsideTheCodePageIsListedReplacedWithItsRealSize) {
+    ScratchFolder scratch;
+    scratch.File(L"\x65E5\x672C.txt", "12345");
+    scratch.Folder(L"\x03A9mega");
+    Chain chain(scratch.Path());
+    const std::string list = chain.List(true);
+    EXPECT_NE(list.find(SizedLine("??.txt", 5)), std::string::npos) << list;
+    chain.folders->SetFolderPath(scratch / L"\x03A9mega");
+    EXPECT_EQ(chain.folders->FolderPath(), scratch / L"\x03A9mega");
+}
+
+TEST(Scan, SetFolderPathTakesTheUsualFormsOfAPath) {
+    ScratchFolder scratch;
+    scratch.Folder(L"[Old]");
+    scratch.Folder(L"Docs");
+    scratch.Folder(L"Docs\\Deep");
+    scratch.File(L"[Old]\\old.txt");
+    const std::wstring base = scratch.Path();
+    std::wstring slashed = base + L"/Docs/Deep";
+    for (wchar_t& c : slashed)
+        if (c == L'\\') c = L'/';
+    const struct {
+        std::wstring given, folderPath;
+    } cases[] = {
+        {base + L"\\[Old]", base + L"\\[Old]"},
+        {base + L"\\Docs\\", base + L"\\Docs"},
+        {slashed, base + L"\\Docs\\Deep"},
+        {L"Docs", base + L"\\Docs"},  // relative to the current folder
+        {L"..\\Docs\\Deep", base + L"\\Docs\\Deep"},
+    };
+    for (const auto& c : cases) {
+        Chain chain(c.given.find(L"..") == 0 ? base + L"\\[Old]" : base);
+        chain.folders->SetFolderPath(c.given);
+        EXPECT_EQ(chain.folders->FolderPath(), c.folderPath) << Ansi(c.given);
+        EXPECT_EQ(chain.services.files.CurrentDirectory(), c.folderPath) << Ansi(c.given);
+        EXPECT_EQ(chain.changes, 1) << Ansi(c.given);
+        // A relative name now resolves in the listed folder.
+        wchar_t full[MAX_PATH];
+        GetFullPathNameW(L"out.txt", MAX_PATH, full, nullptr);
+        EXPECT_EQ(std::wstring(full), c.folderPath + L"\\out.txt");
+    }
+    Chain chain(base);
+    chain.folders->SetFolderPath(L"[Old]");
+    EXPECT_EQ(chain.Names(), std::vector<std::string>{"old.txt"});
+}
+
+TEST(Scan, DriveRootKeepsItsBackslashAndHasOneLevel) {
+    ScratchFolder scratch;
+    Chain chain(scratch.Path());
+    chain.folders->SetFolderPath(L"C:\\");
+    EXPECT_EQ(chain.folders->FolderPath(), L"C:\\");
+    const std::vector<FolderEntry>& entries = chain.folders->Entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries[0].text, L"C:\\");
+    EXPECT_EQ(entries[0].glyph, FolderGlyph::Current);
+    for (std::size_t i = 1; i < entries.size(); ++i) EXPECT_EQ(entries[i].glyph, FolderGlyph::Closed);
+}
+
+TEST(Scan, SameFolderDoesNothingAndATrailingBackslashNotifiesWithoutRescan) {
+    ScratchFolder scratch;
+    scratch.File(L"first.txt");
+    Chain chain(scratch.Path());
+    chain.Names();
+    scratch.File(L"later.txt");
+    chain.folders->SetFolderPath(scratch.Path());
+    EXPECT_EQ(chain.changes, 0);
+    chain.folders->SetFolderPath(scratch.Path() + L"\\");
+    EXPECT_EQ(chain.changes, 1);
+    EXPECT_EQ(chain.Names(), std::vector<std::string>{"first.txt"}) << "kept its names: no rescan";
+}
+
+TEST(Scan, FolderErrorsChangeNothing) {
+    ScratchFolder scratch;
+    scratch.File(L"file.txt");
+    Chain chain(scratch.Path());
+    EXPECT_EQ(ErrorMessageOf([&] { chain.folders->SetFolderPath(scratch / L"missing"); }), L"File not found");
+    EXPECT_EQ(ErrorMessageOf([&] { chain.folders->SetFolderPath(scratch / L"missing\\deeper"); }), L"Invalid filename");
+    EXPECT_NE(ErrorMessageOf([&] { chain.folders->SetFolderPath(scratch / L"file.txt"); }), L"(no error)");
+    EXPECT_EQ(chain.folders->FolderPath(), scratch.Path());
+    EXPECT_EQ(chain.services.files.CurrentDirectory(), scratch.Path());
+    EXPECT_EQ(chain.changes, 0);
+}
+
+TEST(Sizes, FullSizesLookedUpInTheListedFolderWhereverTheCurrentDirectoryIs) {
+    ScratchFolder scratch;
+    scratch.File(L"empty.txt");
+    scratch.File(L"five.txt", "12345");
+    testing::SparseFile(scratch / L"big.bin", (1ull << 32) + 5);
+    testing::SparseFile(scratch / L"two-gib.bin", 1ull << 31);
+    Chain chain(scratch.Path());
+    chain.Names();
+    SetCurrentDirectoryW(L"C:\\");
+    scratch.File(L"five.txt", "123456");  // grown since the scan
+    const std::string folder = Ansi(scratch.Path());
+    EXPECT_EQ(chain.List(true), HeaderLine(folder, 4) + SizedLine("big.bin", 4294967301ull) + "\r\n" +
+                                    SizedLine("empty.txt", 0) + "\r\n" + SizedLine("five.txt", 6) + "\r\n" +
+                                    SizedLine("two-gib.bin", 2147483648ull) + "\r\n");
+    EXPECT_EQ(chain.List(false), HeaderLine(folder, 4) + "big.bin\r\nempty.txt\r\nfive.txt\r\ntwo-gib.bin\r\n");
+}
+
+TEST(Save, ReplacesALongerFileAndWritesPlainTextWhateverTheName) {
+    ScratchFolder scratch;
+    const std::wstring target = scratch.File(L"list.txt", std::string(5000, 'x'));
+    const std::string text = "line one\r\n\xCF\xE0\xEF\xEA\xE0\r\n";
+    SaveListText(target, text);
+    EXPECT_EQ(ReadBytes(target), text);
+    SaveListText(scratch / L"list.rtf", text);
+    EXPECT_EQ(ReadBytes(scratch / L"list.rtf"), text);
+    EXPECT_EQ(testing::NamesIn(scratch.Path()), (std::vector<std::wstring>{L"list.rtf", L"list.txt"}));
+}
+
+TEST(Save, PathThatCannotBeCreatedChangesNothing) {
+    ScratchFolder scratch;
+    const std::wstring held = scratch.File(L"held.txt", "old");
+    for (const std::wstring& path : {scratch / L"missing\\list.txt", scratch / L"bad|name.txt", std::wstring()}) {
+        EXPECT_EQ(ErrorMessageOf([&] { SaveListText(path, "new\r\n"); }), L"Cannot create file " + path);
+    }
+    // Another program holds the file open without sharing.
+    HANDLE other = CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(ErrorMessageOf([&] { SaveListText(held, "new\r\n"); }), L"Cannot create file " + held);
+    CloseHandle(other);
+    EXPECT_EQ(ReadBytes(held), "old");
+    EXPECT_EQ(testing::NamesIn(scratch.Path()), std::vector<std::wstring>{L"held.txt"});
+}
+
+std::string ClipboardText() {
+    std::string text = "(nothing)";
+    if (!OpenClipboard(nullptr)) return "(cannot open)";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        const char* bytes = static_cast<const char*>(GlobalLock(data));
+        text.assign(bytes, GlobalSize(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+TEST(Copy, PutsTheTextAndTheSystemLocaleOnTheClipboard) {
+    const std::string text = "\xCF\xE0\xEF\xEA\xE0 \"C:\\\" \xED\xE5\r\n";
+    CopyListText(nullptr, text);
+    EXPECT_EQ(ClipboardText(), text + '\0');
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE locale = GetClipboardData(CF_LOCALE);
+    ASSERT_NE(locale, nullptr);
+    EXPECT_EQ(*static_cast<LCID*>(GlobalLock(locale)), GetSystemDefaultLCID());
+    GlobalUnlock(locale);
+    CloseClipboard();
+}
+
+// A second program holds the clipboard open.
+TEST(Copy, ClipboardHeldByAnotherProgramKeepsItsContent) {
+    HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"QuorvelTestClipboardHeld");
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, L"QuorvelTestClipboardRelease");
+    wchar_t holder[MAX_PATH];
+    GetModuleFileNameW(nullptr, holder, MAX_PATH);
+    std::wstring path(holder);
+    path = path.substr(0, path.rfind(L'\\')) + L"\\clipboard_holder.exe";
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    ASSERT_EQ(WaitForSingleObject(held, 20000), WAIT_OBJECT_0);
+    EXPECT_EQ(ErrorMessageOf([] { CopyListText(nullptr, "mine\r\n"); }), L"Cannot open clipboard");
+    SetEvent(release);
+    WaitForSingleObject(process.hProcess, 20000);
+    EXPECT_EQ(ClipboardText(), std::string("held\0", 5));
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    CloseHandle(held);
+    CloseHandle(release);
+}
+
+}  // namespace
+}  // namespace quorvel
