@@ -35,7 +35,7 @@ protected:
         return testing::ErrorMessageOf([&] { chain.drives->SelectDrive(letter); });
     }
 
-    testing::ScanChain chain;
+    testing::FakeScanChain chain;
     testing::FakeFileSystem& files = chain.files;
 };
 

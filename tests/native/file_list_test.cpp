@@ -9,7 +9,7 @@ namespace quorvel {
 namespace {
 
 using testing::FakePointer;
-using testing::ScanChain;
+using testing::FakeScanChain;
 
 class FileListTest : public ::testing::Test {
 protected:
@@ -17,7 +17,7 @@ protected:
         chain.files.AddDrive(L'C');
         chain.files.AddFolder(L"C:\\Docs");
     }
-    ScanChain chain;
+    FakeScanChain chain;
 };
 
 TEST_F(FileListTest, ListsFilesOnlyInCaseIgnoringOrder) {
@@ -58,7 +58,7 @@ TEST_F(FileListTest, HourglassOnlyWhenANameLandsAtPosition100) {
         int hourglass;
     };
     for (const Case c : {Case{100, false, 0}, Case{101, false, 1}, Case{300, false, 1}, Case{300, true, 0}}) {
-        ScanChain scan;
+        FakeScanChain scan;
         scan.files.AddDrive(L'C');
         scan.files.AddFolder(L"C:\\Many");
         for (int i = 0; i < c.count; ++i) {
@@ -66,10 +66,10 @@ TEST_F(FileListTest, HourglassOnlyWhenANameLandsAtPosition100) {
             scan.files.AddFile(L"C:\\Many\\f" + std::to_wstring(10000 + n));
         }
         scan.Start(L"C:\\Many");
-        scan.platform.pointer.shape = 77;
+        scan.pointer.shape = 77;
         EXPECT_EQ(scan.fileList->FileNames().Count(), static_cast<std::size_t>(c.count));
-        EXPECT_EQ(scan.platform.pointer.hourglassShown, c.hourglass) << c.count << (c.descending ? " descending" : "");
-        EXPECT_EQ(scan.platform.pointer.shape, 77u) << "the pointer is put back";
+        EXPECT_EQ(scan.pointer.hourglassShown, c.hourglass) << c.count << (c.descending ? " descending" : "");
+        EXPECT_EQ(scan.pointer.shape, 77u) << "the pointer is put back";
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(FileListTest, FolderThatCannotBeEnteredRaisesTheFolderError) {
     chain.Start(L"C:\\Docs");
     chain.files.DenyEntry(L"C:\\Docs");
     EXPECT_EQ(testing::ErrorMessageOf([&] { chain.fileList->ScanFiles(); }), L"File access denied");
-    EXPECT_EQ(chain.platform.pointer.shape, FakePointer::kArrow);
+    EXPECT_EQ(chain.pointer.shape, FakePointer::kArrow);
 }
 
 TEST_F(FileListTest, FollowsAnotherFolderButNotTheSameInOtherCase) {

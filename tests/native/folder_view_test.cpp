@@ -46,7 +46,7 @@ protected:
     }
     FolderView& view() { return *chain.folders; }
 
-    testing::ScanChain chain;
+    testing::FakeScanChain chain;
     FakeFileSystem& files = chain.files;
 };
 
@@ -80,7 +80,7 @@ TEST_F(FolderViewTest, AcceptsTheUsualFormsOfAPath) {
              Case{L"C:\\Docs", L"D:\\", L"D:\\"},
              Case{L"D:\\Docs", L"C:\\Docs\\[Old]\\", L"C:\\Docs\\[Old]"},
          }) {
-        testing::ScanChain scan;
+        testing::FakeScanChain scan;
         Populate(scan.files);
         scan.files.Remember(L'D', L"D:\\Work");
         scan.Start(c.start);
@@ -129,12 +129,12 @@ TEST_F(FolderViewTest, ScanThatRunsOutOfMemoryKeepsTheNamesPlacedSoFar) {
     for (const wchar_t* name : {L"e", L"d", L"c", L"b", L"a"}) files.AddFile(std::wstring(L"D:\\Docs\\") + name);
     chain.Start(L"C:\\Docs");
     chain.Names();
-    chain.platform.text.sortKeysLeft = 3;
+    chain.text.sortKeysLeft = 3;
     EXPECT_EQ(ErrorMessageOf([&] { view().SetFolderPath(L"D:\\Docs"); }), L"Unable to insert a line");
     EXPECT_EQ(view().FolderPath(), L"D:\\Docs");
     EXPECT_EQ(chain.changes, 0);
-    EXPECT_EQ(chain.platform.pointer.shape, testing::FakePointer::kArrow);
-    chain.platform.text.sortKeysLeft = -1;
+    EXPECT_EQ(chain.pointer.shape, testing::FakePointer::kArrow);
+    chain.text.sortKeysLeft = -1;
     EXPECT_EQ(chain.Names(), (std::vector<std::string>{"d", "d.txt", "e"}));
 }
 

@@ -24,7 +24,7 @@ protected:
         for (std::size_t i = 0; i < names.Count(); ++i) sizes.push_back(byScan[names.ScanIndex(i)]);
         return sizes;
     }
-    testing::ScanChain chain;
+    testing::FakeScanChain chain;
 };
 
 TEST_F(SizeLookupTest, FindsEverySizeWhereverTheCurrentDirectoryIs) {

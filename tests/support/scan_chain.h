@@ -1,9 +1,10 @@
 #pragma once
-// The drive list, folder view and file list chained as the main window chains them, on
-// the stand-in platform.
+// The drive list, folder view and file list chained as the main window chains them.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "listing/drive_list.h"
 #include "listing/file_list.h"
@@ -13,20 +14,15 @@
 namespace quorvel::testing {
 
 struct ScanChain {
-    FakePlatform platform;
-    FakeFileSystem& files = platform.files;
-    std::optional<DriveList> drives;
-    std::optional<FolderView> folders;
-    std::optional<FileList> fileList;
-    int changes = 0;
+    explicit ScanChain(Services& services) : scanServices(services) {}
 
     // Creates the three at the start folder, as the window's creation does.
     void Start(const std::wstring& startFolder) {
-        if (files.EnterDirectory(startFolder) != 0) throw std::logic_error("no start folder");
-        const std::wstring current = files.CurrentDirectory();
-        drives.emplace(platform.services, current);
-        folders.emplace(platform.services, current);
-        fileList.emplace(platform.services, current);
+        if (scanServices.files.EnterDirectory(startFolder) != 0) throw std::logic_error("no start folder");
+        const std::wstring current = scanServices.files.CurrentDirectory();
+        drives.emplace(scanServices, current);
+        folders.emplace(scanServices, current);
+        fileList.emplace(scanServices, current);
         drives->Link(*folders);
         folders->Link(*drives, *fileList);
         folders->OnChange = [this] { ++changes; };
@@ -38,6 +34,17 @@ struct ScanChain {
         for (std::size_t i = 0; i < list.Count(); ++i) names.emplace_back(list.Name(i));
         return names;
     }
+
+    Services& scanServices;
+    std::optional<DriveList> drives;
+    std::optional<FolderView> folders;
+    std::optional<FileList> fileList;
+    int changes = 0;
+};
+
+// On the stand-in platform.
+struct FakeScanChain : FakePlatform, ScanChain {
+    FakeScanChain() : ScanChain(services) {}
 };
 
 }  // namespace quorvel::testing

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <random>
 
 #include "listing/drive_list.h"
@@ -14,6 +13,7 @@
 #include "listing/list_text.h"
 #include "platform/system_services.h"
 #include "tests/support/error_message.h"
+#include "tests/support/scan_chain.h"
 #include "tests/wine/scratch.h"
 
 namespace quorvel {
@@ -25,31 +25,10 @@ using testing::HeaderLine;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 
-// The three scan objects chained as in the main window, started in a given folder.
-struct Chain {
-    explicit Chain(const std::wstring& start) {
-        SetCurrentDirectoryW(start.c_str());
-        const std::wstring current = services.files.CurrentDirectory();
-        drives.emplace(services, current);
-        folders.emplace(services, current);
-        files.emplace(services, current);
-        drives->Link(*folders);
-        folders->Link(*drives, *files);
-        folders->OnChange = [this] { ++changes; };
-    }
-    std::vector<std::string> Names() {
-        std::vector<std::string> names;
-        const SortedNames& list = files->FileNames();
-        for (std::size_t i = 0; i < list.Count(); ++i) names.emplace_back(list.Name(i));
-        return names;
-    }
-    std::string List(bool withSizes) { return BuildListDocument(services, *folders, *files, withSizes).text; }
-
-    Services& services = SystemServices();
-    std::optional<DriveList> drives;
-    std::optional<FolderView> folders;
-    std::optional<FileList> files;
-    int changes = 0;
+// The scan objects chained as in the main window, on the real system.
+struct Chain : testing::ScanChain {
+    explicit Chain(const std::wstring& start) : ScanChain(SystemServices()) { Start(start); }
+    std::string List(bool withSizes) { return BuildListDocument(scanServices, *folders, *fileList, withSizes).text; }
 };
 
 TEST(SystemSetup, AnsiCodePageIs1251) { EXPECT_EQ(GetACP(), 1251u) << "run with LC_ALL=ru_RU.UTF-8"; }
@@ -122,7 +101,7 @@ TEST(Scan, SetFolderPathTakesTheUsualFormsOfAPath) {
         Chain chain(c.given.find(L"..") == 0 ? base + L"\\[Old]" : base);
         chain.folders->SetFolderPath(c.given);
         EXPECT_EQ(chain.folders->FolderPath(), c.folderPath) << Ansi(c.given);
-        EXPECT_EQ(chain.services.files.CurrentDirectory(), c.folderPath) << Ansi(c.given);
+        EXPECT_EQ(chain.scanServices.files.CurrentDirectory(), c.folderPath) << Ansi(c.given);
         EXPECT_EQ(chain.changes, 1) << Ansi(c.given);
         // A relative name now resolves in the listed folder.
         wchar_t full[MAX_PATH];
@@ -167,7 +146,7 @@ TEST(Scan, FolderErrorsChangeNothing) {
     EXPECT_EQ(ErrorMessageOf([&] { chain.folders->SetFolderPath(scratch / L"missing\\deeper"); }), L"Invalid filename");
     EXPECT_NE(ErrorMessageOf([&] { chain.folders->SetFolderPath(scratch / L"file.txt"); }), L"(no error)");
     EXPECT_EQ(chain.folders->FolderPath(), scratch.Path());
-    EXPECT_EQ(chain.services.files.CurrentDirectory(), scratch.Path());
+    EXPECT_EQ(chain.scanServices.files.CurrentDirectory(), scratch.Path());
     EXPECT_EQ(chain.changes, 0);
 }
 
