@@ -43,9 +43,7 @@ const std::vector<FolderEntry>& FolderView::Entries() {
 }
 
 void FolderView::Select(std::size_t index) {
-    if (index >= Entries().size() || index == selected_) return;
-    selected_ = index;
-    EntriesChanged();
+    if (index < Entries().size()) selected_ = index;
 }
 
 void FolderView::SetFolderPath(const std::wstring& text) {

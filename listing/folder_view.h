@@ -34,7 +34,7 @@ public:
     void Link(DriveList& driveList, FileList& fileList);
 
     std::function<void()> OnChange;
-    // For the control that shows the entries: they or the selection changed.
+    // For the control that shows the entries: they were rebuilt.
     std::function<void()> OnEntriesChanged;
 
     const std::wstring& FolderPath() const { return folderPath_; }

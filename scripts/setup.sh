@@ -46,3 +46,11 @@ if ! grep -q '"Default"="1024x768"' "$WINEPREFIX/user.reg"; then
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
     wineserver -w
 fi
+
+# The Windows fonts the windows ask for, by metric-compatible free fonts.
+if ! grep -q '"Courier New"="Liberation Mono"' "$WINEPREFIX/user.reg"; then
+    echo "setup: mapping the Windows fonts"
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1
+    wineserver -w
+fi

@@ -13,6 +13,13 @@ std::wstring Control::Text() const {
     return text;
 }
 
+void Control::SetColours(COLORREF text, COLORREF background) {
+    textColour_ = text;
+    background_ = Brush(CreateSolidBrush(background));
+}
+
+Control* Control::FromHandle(HWND window) { return static_cast<Control*>(GetPropW(window, kObjectProperty)); }
+
 Control* Control::FromNotification(UINT message, WPARAM, LPARAM lParam) {
     HWND from = nullptr;
     switch (message) {
@@ -27,24 +34,49 @@ Control* Control::FromNotification(UINT message, WPARAM, LPARAM lParam) {
         case WM_DRAWITEM: from = reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->hwndItem; break;
         default: return nullptr;
     }
-    return from ? static_cast<Control*>(GetPropW(from, kObjectProperty)) : nullptr;
+    return from ? FromHandle(from) : nullptr;
 }
 
-bool Control::Reflect(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+bool Control::Reflect(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (!background_ || (message != WM_CTLCOLORSTATIC && message != WM_CTLCOLOREDIT)) return false;
+    const HDC dc = reinterpret_cast<HDC>(wParam);
+    SetTextColor(dc, textColour_);
+    SetBkMode(dc, TRANSPARENT);
+    result = reinterpret_cast<LRESULT>(background_.get());
+    return true;
+}
 
 void Control::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text,
-                           HWND parent, Bounds bounds) {
-    handle_ = CreateWindowExW(exStyle, className, text.c_str(), style | WS_CHILD, bounds.left, bounds.top,
-                              bounds.width, bounds.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+                           HWND parent, Bounds bounds, int id) {
+    handle_ = CreateWindowExW(exStyle, className, text.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS, bounds.left, bounds.top,
+                              bounds.width, bounds.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              GetModuleHandleW(nullptr), nullptr);
     SetPropW(handle_, kObjectProperty, this);
 }
 
-void Label::Create(HWND parent, Bounds bounds, const std::wstring& text, DWORD alignment) {
-    CreateHandle(L"STATIC", WS_VISIBLE | SS_NOPREFIX | alignment, 0, text, parent, bounds);
+void Label::Create(HWND parent, int id, Bounds bounds, const std::wstring& text, DWORD alignment) {
+    CreateHandle(L"STATIC", WS_VISIBLE | SS_NOPREFIX | SS_NOTIFY | alignment, 0, text, parent, bounds, id);
 }
 
-void CheckBox::Create(HWND parent, Bounds bounds, const std::wstring& text, bool checked) {
-    CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, text, parent, bounds);
+bool Label::Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_COMMAND && HIWORD(wParam) == STN_CLICKED && OnClick) {
+        OnClick();
+        result = 0;
+        return true;
+    }
+    return Control::Reflect(message, wParam, lParam, result);
+}
+
+void StackTopDown(std::initializer_list<HWND> windows) {
+    HWND above = HWND_TOP;
+    for (HWND window : windows) {
+        SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = window;
+    }
+}
+
+void CheckBox::Create(HWND parent, int id, Bounds bounds, const std::wstring& text, bool checked) {
+    CreateHandle(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, text, parent, bounds, id);
     SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 

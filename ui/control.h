@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
+#include "ui/gdi.h"
 #include "ui/window.h"
 
 namespace quorvel {
@@ -22,7 +24,14 @@ public:
     void SetText(const std::wstring& text) { SetWindowTextW(handle_, text.c_str()); }
     std::wstring Text() const;
     void SetFont(HFONT font) { SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE); }
+    void Show(bool visible) { ShowWindow(handle_, visible ? SW_SHOW : SW_HIDE); }
 
+    // Colours of its own instead of the system's; transparent text leaves its background
+    // as its parent painted it.
+    void SetColours(COLORREF text, COLORREF background);
+
+    // The control's object, when the window is one of ours.
+    static Control* FromHandle(HWND window);
     // The control a message to the parent is about, when it is one of ours.
     static Control* FromNotification(UINT message, WPARAM wParam, LPARAM lParam);
     // Handles a notification that reached the parent; true when it did.
@@ -31,20 +40,31 @@ public:
 protected:
     Control() = default;
     void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text, HWND parent,
-                      Bounds bounds);
+                      Bounds bounds, int id);
 
 private:
     HWND handle_ = nullptr;
+    COLORREF textColour_ = 0;
+    Brush background_;
 };
 
 class Label : public Control {
 public:
-    void Create(HWND parent, Bounds bounds, const std::wstring& text, DWORD alignment = SS_LEFT);
+    void Create(HWND parent, int id, Bounds bounds, const std::wstring& text, DWORD alignment = SS_LEFT);
+
+    // A label with a click handler is a link: it takes clicks and shows the pointing hand.
+    std::function<void()> OnClick;
+
+    bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 };
+
+// Puts the windows on top of each other in this order, the first on top; among controls
+// that take the focus it is also the tab order.
+void StackTopDown(std::initializer_list<HWND> windows);
 
 class CheckBox : public Control {
 public:
-    void Create(HWND parent, Bounds bounds, const std::wstring& text, bool checked);
+    void Create(HWND parent, int id, Bounds bounds, const std::wstring& text, bool checked);
     bool Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     // Only a change of state runs OnClick, as a click does.
     void SetChecked(bool checked);

@@ -1,26 +1,55 @@
 #include "ui/main_form.h"
 
 #include "listing/list_document.h"
-#include "platform/cp1251_literal.h"
+#include "listing/list_output.h"
 #include "platform/text_codec.h"
+#include "resources/resource_ids.h"
+#include "ui/control_ids.h"
+#include "ui/help_form.h"
 
 namespace quorvel {
+namespace {
+
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr SIZE kClient{610, 403};
+
+// Drawn by the window beneath everything else, in this order.
+constexpr Bevel kBevels[] = {
+    {{8, 336, 201, 17}, false},   // Bev_Count, around the count
+    {{504, 368, 96, 25}, true},   // Bev_Close
+    {{408, 368, 96, 25}, true},   // Bev_Help
+    {{312, 368, 96, 25}, true},   // Bev_Save
+    {{216, 368, 96, 25}, true},   // Bev_Copy
+    {{8, 368, 201, 25}, false},   // Bevel1, around the size box
+};
+
+RECT ToRect(Bounds b) { return {b.left, b.top, b.left + b.width, b.top + b.height}; }
+
+}  // namespace
 
 TForm1::TForm1(Application& application, Services& services, const std::wstring& startFolder)
     : DCBox(services, startFolder),
       DLBox(services, startFolder),
       FLBox(services, startFolder),
       application_(application),
-      services_(services) {
-    CreateHandle(L"TForm1", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, application.Title(),
-                 application.Handle(), {CW_USEDEFAULT, CW_USEDEFAULT, 626, 441});
-    Lab_Count.Create(Handle(), {6, 338, 203, 13}, L"", SS_CENTER);
-    CBox_FSize.Create(Handle(), {24, 370, 121, 21}, FromCp1251(Cp1251(u8"Размер файлов")), true);
+      services_(services),
+      font_(PointFont(L"MS Sans Serif", 8, DEFAULT_CHARSET)),
+      listFont_(PointFont(L"Courier New", 10, RUSSIAN_CHARSET)),
+      layout_(TextHeight(font_.get())) {
+    const RECT place = DesktopCentred({layout_(kClient.cx), layout_(kClient.cy)}, kStyle, 0);
+    CreateHandle(L"TForm1", kStyle, 0, application.Title(), application.Handle(),
+                 {place.left, place.top, place.right - place.left, place.bottom - place.top}, application.IconId());
+    application.AddForm(*this);
+    CreateControls();
 
     DCBox.Link(DLBox);
     DLBox.Link(DCBox, FLBox);
     DLBox.OnChange = [this] { DLBoxChange(); };
     CBox_FSize.OnClick = [this] { DLBoxChange(); };
+    SBut_Copy.OnClick = [this] { SBut_CopyClick(); };
+    SBut_Save.OnClick = [this] { SBut_SaveClick(); };
+    SBut_Help.OnClick = [this] { SBut_HelpClick(); };
+    SBut_Close.OnClick = [this] { SBut_CloseClick(); };
 
     try {
         FormCreate();
@@ -28,6 +57,43 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
     } catch (const std::exception& error) {
         application.ShowException(error);
     }
+}
+
+void TForm1::CreateControls() {
+    const HWND form = Handle();
+    const Layout& at = layout_;
+    const auto label = [&](Label& control, int id, int left, int top, const std::wstring& text) {
+        const SIZE size = TextExtent(font_.get(), text);  // sized to its text
+        control.Create(form, id, {at(left), at(top), size.cx, size.cy}, text);
+        control.SetFont(font_.get());
+    };
+    const auto button = [&](SpeedButton& control, int id, int left, const wchar_t* caption, const Bitmap& picture) {
+        control.Create(form, id, at({left, 368, 96, 25}), caption, picture.get(), font_.get(), at(4), *this);
+    };
+
+    // In the order of their creation; the windowed controls end up above the others below.
+    button(SBut_Copy, kIdSButCopy, 216, L"Копировать", pictures_.copy);
+    button(SBut_Save, kIdSButSave, 312, L"Сохранить", pictures_.save);
+    button(SBut_Help, kIdSButHelp, 408, L"Помощь", pictures_.help);
+    button(SBut_Close, kIdSButClose, 504, L"Выход", pictures_.close);
+    label(Lab_Drive, kIdLabDrive, 8, 8, L"Диск:");
+    label(Lab_Dir, kIdLabDir, 8, 48, L"Папка:");
+    label(Lab_File, kIdLabFile, 216, 8, L"Файлы:");
+    Lab_Count.Create(form, kIdLabCount, at({6, 338, 203, 13}), L"", SS_CENTER);
+    Lab_Count.SetFont(font_.get());
+    driveCombo_.Create(form, kIdDCBox, at({8, 24, 200, 19}), at, pictures_);
+    driveCombo_.SetFont(font_.get());
+    folderList_.Create(form, kIdDLBox, at({8, 64, 200, 265}), at, pictures_);
+    folderList_.SetFont(font_.get());
+    REdit_FList.Create(form, kIdREditFList, at({216, 24, 386, 329}), listFont_.get());
+    CBox_FSize.Create(form, kIdCBoxFSize, at({24, 370, 121, 21}), L"Размер файлов", true);
+    CBox_FSize.SetFont(font_.get());
+
+    // The order of the windows on top of each other is also the tab order: the windowed
+    // controls first, in the tab order, then the others, each later one above the earlier.
+    StackTopDown({folderList_.Handle(), CBox_FSize.Handle(), REdit_FList.Handle(), driveCombo_.Handle(),
+                  Lab_Count.Handle(), Lab_File.Handle(), Lab_Dir.Handle(), Lab_Drive.Handle(), SBut_Close.Handle(),
+                  SBut_Help.Handle(), SBut_Save.Handle(), SBut_Copy.Handle()});
 }
 
 void TForm1::FormCreate() {
@@ -39,10 +105,103 @@ void TForm1::DLBoxChange() {
     ListDocument document = BuildListDocument(services_, DLBox, FLBox, CBox_FSize.Checked());
     Lab_Count.SetText(FromCp1251(document.countCaption));
     SList_FList = std::move(document.text);
+    // The panel of a window that is never shown need not hold the list.
+    if (application_.ShowMainForm()) REdit_FList.SetListText(SList_FList);
+}
+
+void TForm1::SBut_CopyClick() { CopyListText(application_.Handle(), SList_FList); }
+
+void TForm1::SBut_SaveClick() {
+    std::optional<std::wstring> path;
+    {
+        const ModalScope modal;
+        path = SD.Execute(application_.Handle(), Handle());
+    }
+    if (path) SaveListText(*path, SList_FList);
+}
+
+void TForm1::SBut_HelpClick() {
+    if (Form2) Form2->ShowAndBringToTop();
+}
+
+void TForm1::SBut_CloseClick() { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+// The drive list and the folder view show their entries from the window's first showing;
+// a run that never shows it never reads them.
+void TForm1::ShowFolderScan() {
+    if (scanShown_) return;
+    scanShown_ = true;
+    driveCombo_.Show(DCBox);
+    folderList_.Show(DLBox);
+}
+
+void TForm1::PaintBevels(HDC dc) {
+    for (const Bevel& bevel : kBevels) DrawBevel(dc, ToRect(layout_(bevel.bounds)), bevel.raised);
+}
+
+void TForm1::PaintBackground(HDC dc, HWND child) {
+    RECT area;
+    GetClientRect(child, &area);
+    MapWindowPoints(child, Handle(), reinterpret_cast<POINT*>(&area), 2);
+    const int saved = SaveDC(dc);
+    OffsetViewportOrgEx(dc, -area.left, -area.top, nullptr);
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    PaintBevels(dc);
+    RestoreDC(dc, saved);
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) PostQuitMessage(0);
+    switch (message) {
+        case WM_SHOWWINDOW:
+            if (wParam) ShowFolderScan();
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
+            } else {
+                SetFocus(lastFocus_ && IsWindow(lastFocus_) ? lastFocus_ : folderList_.Handle());
+            }
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+                application_.Minimize();
+                return 0;
+            }
+            break;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            PaintBevels(BeginPaint(Handle(), &paint));
+            EndPaint(Handle(), &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT: {
+            RECT client;
+            GetClientRect(Handle(), &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+            PaintBevels(reinterpret_cast<HDC>(wParam));
+            return 0;
+        }
+        case WM_CTLCOLORLISTBOX:
+            // The lists take the window's colour, the opened drive list included.
+            SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        case WM_CTLCOLORSTATIC:
+            // The count lies over its frame and lets it show through.
+            if (reinterpret_cast<HWND>(lParam) == Lab_Count.Handle()) {
+                const HDC dc = reinterpret_cast<HDC>(wParam);
+                PaintBackground(dc, Lab_Count.Handle());
+                SetBkMode(dc, TRANSPARENT);
+                return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+            }
+            break;
+        case WM_CLOSE:
+            DestroyWindow(Handle());
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+    }
     return Window::HandleMessage(message, wParam, lParam);
 }
 

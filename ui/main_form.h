@@ -1,6 +1,7 @@
 #pragma once
-// The main window: the drive list, the folder view and the hidden file list that choose
-// the folder, the count, the size box, and the list of the folder's files.
+// The main window: the drive list and the folder view on the left, the list panel on the
+// right, the count and the size box under the folder view, and Copy, Save, Help and Exit
+// along the bottom edge.
 
 #include <string>
 
@@ -9,12 +10,23 @@
 #include "listing/folder_view.h"
 #include "platform/services.h"
 #include "ui/application.h"
+#include "ui/bevel.h"
 #include "ui/control.h"
+#include "ui/drive_combo.h"
+#include "ui/folder_list.h"
+#include "ui/gdi.h"
+#include "ui/layout.h"
+#include "ui/list_panel.h"
+#include "ui/pictures.h"
+#include "ui/save_dialog.h"
+#include "ui/speed_button.h"
 #include "ui/window.h"
 
 namespace quorvel {
 
-class TForm1 : public Window {
+class TForm2;
+
+class TForm1 : public Window, private BackgroundPainter {
 public:
     // Creates the window, hidden, with its controls, then runs FormCreate.
     TForm1(Application& application, Services& services, const std::wstring& startFolder);
@@ -22,23 +34,47 @@ public:
     // Whether FormCreate ran to its end.
     bool Created() const { return created_; }
 
+    // The folder scan: which folder is listed and its files.
     DriveList DCBox;
     FolderView DLBox;
     FileList FLBox;
-    Label Lab_Count;
+
+    Label Lab_Drive, Lab_Dir, Lab_File, Lab_Count;
     CheckBox CBox_FSize;
+    ListPanel REdit_FList;
+    SpeedButton SBut_Copy, SBut_Save, SBut_Help, SBut_Close;
+    SaveDialog SD;
     // The list text of the current list: every line ended by CR LF.
     std::string SList_FList;
+    // The help window, once the start-up has made it.
+    TForm2* Form2 = nullptr;
 
     // Rebuild: the count, the list and the panel for the folder the folder view holds.
     void DLBoxChange();
 
 private:
     void FormCreate();
+    void SBut_CopyClick();
+    void SBut_SaveClick();
+    void SBut_HelpClick();
+    void SBut_CloseClick();
+
+    void CreateControls();
+    void ShowFolderScan();
+    void PaintBackground(HDC dc, HWND child) override;
+    void PaintBevels(HDC dc);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     Application& application_;
     Services& services_;
+    Font font_;
+    Font listFont_;
+    Layout layout_;
+    Pictures pictures_;
+    DriveCombo driveCombo_;  // shows DCBox
+    FolderList folderList_;  // shows DLBox
+    HWND lastFocus_ = nullptr;
+    bool scanShown_ = false;
     bool created_ = false;
 };
 

@@ -10,7 +10,7 @@ Window::~Window() {
 }
 
 void Window::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text,
-                          HWND parent, Bounds bounds, HICON icon) {
+                          HWND parent, Bounds bounds, int iconId, int id) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{sizeof windowClass};
     if (!GetClassInfoExW(instance, className, &windowClass)) {
@@ -19,11 +19,18 @@ void Window::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, 
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = className;
-        windowClass.hIcon = icon;
+        if (iconId) {
+            const auto icon = [&](int size) {
+                return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON,
+                                                     GetSystemMetrics(size), GetSystemMetrics(size), LR_SHARED));
+            };
+            windowClass.hIcon = icon(SM_CXICON);
+            windowClass.hIconSm = icon(SM_CXSMICON);
+        }
         RegisterClassExW(&windowClass);
     }
     CreateWindowExW(exStyle, className, text.c_str(), style, bounds.left, bounds.top, bounds.width, bounds.height,
-                    parent, nullptr, instance, this);
+                    parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
 }
 
 LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

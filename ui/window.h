@@ -21,12 +21,16 @@ public:
 
     HWND Handle() const { return handle_; }
 
+    // A window with key preview sees every key pressed in it before its controls do.
+    virtual void PreviewKey(WPARAM) {}
+
 protected:
     Window() = default;
 
-    // Registers the class at its first use, then creates the window with this object as its handler.
+    // Registers the class at its first use, with the icon of that resource if any, then
+    // creates the window with this object as its handler.
     void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text, HWND parent,
-                      Bounds bounds, HICON icon = nullptr);
+                      Bounds bounds, int iconId = 0, int id = 0);
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Photographs the main window (and, with "help", the help window) as a user sees it, inside
+# Wine's virtual desktop. Usage: screenshot.sh [DPI [OUT.png [help]]] (DPI 96 or 144).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/env.sh
+quorvel_display
+dpi=${1:-96}
+out=${2:-$QUORVEL_BUILD/screenshot-$dpi.png}
+cmake -S . -B "$QUORVEL_BUILD/win" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+cmake --build "$QUORVEL_BUILD/win" --target Quorvel -j"$(nproc)" >/dev/null
+
+set_dpi() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    wineserver -w
+}
+set_dpi "$dpi"
+trap 'set_dpi 96' EXIT
+
+sample="$QUORVEL_BUILD/sample/Документы"
+mkdir -p "$sample/Архив" "$sample/Отчёты"
+printf 'Привет\r\n' > "$sample/письмо.txt"
+head -c 12345 /dev/zero > "$sample/Report 2026.pdf"
+: > "$sample/README"
+(cd "$sample" && wine "$QUORVEL_BUILD/win/Quorvel.exe" >/dev/null 2>&1 &)
+sleep 3
+if [ "${3:-}" = help ]; then
+    xdotool search --name "Quorvel  ver 1.0" >/dev/null 2>&1 || true
+    wine "$QUORVEL_BUILD/win/tests/wine/gui_driver.exe" click-help >/dev/null 2>&1 || true
+    sleep 1
+fi
+import -window root "$out"
+echo "$out"

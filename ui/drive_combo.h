@@ -1,0 +1,30 @@
+#pragma once
+// The drive list as the user sees it: a drop-down list of the drives, each with its
+// glyph, in the window's colour. Choosing an entry, by a click or an arrow key, chooses
+// the drive.
+
+#include "listing/drive_list.h"
+#include "ui/control.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+
+namespace quorvel {
+
+class DriveCombo : public Control {
+public:
+    void Create(HWND parent, int id, Bounds bounds, const Layout& layout, const Pictures& pictures);
+    // Shows the drive list's entries, building them, and follows its selection from now on.
+    void Show(DriveList& drives);
+
+    bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    void ShowSelection();
+    void DrawItem(const DRAWITEMSTRUCT& item);
+
+    DriveList* drives_ = nullptr;
+    const Pictures* pictures_ = nullptr;
+    int textIndent_ = 0;
+};
+
+}  // namespace quorvel

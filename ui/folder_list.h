@@ -1,0 +1,32 @@
+#pragma once
+// The folder view as the user sees it: the levels of the listed folder's path and its
+// subfolders, each with its glyph, one indent step further per level, in the window's
+// colour. A double click or Enter opens the selected entry.
+
+#include "listing/folder_view.h"
+#include "ui/control.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+
+namespace quorvel {
+
+class FolderList : public Control {
+public:
+    void Create(HWND parent, int id, Bounds bounds, const Layout& layout, const Pictures& pictures);
+    // Shows the folder view's entries, building them, and follows them from now on.
+    void Show(FolderView& folders);
+
+    bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    static LRESULT CALLBACK OpenOnEnter(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR);
+    void ShowEntries();
+    void DrawItem(const DRAWITEMSTRUCT& item);
+
+    FolderView* folders_ = nullptr;
+    const Pictures* pictures_ = nullptr;
+    int indentStep_ = 0;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,46 @@
+#pragma once
+// Owners of GDI objects and the few drawing helpers both windows use.
+
+#include <windows.h>
+
+#include <string>
+
+#include "platform/handles.h"
+
+namespace quorvel {
+
+template <typename Object>
+struct GdiTraits {
+    static Object Invalid() { return nullptr; }
+    static void Close(Object object) { DeleteObject(object); }
+};
+using Font = UniqueHandle<GdiTraits<HFONT>>;
+using Brush = UniqueHandle<GdiTraits<HBRUSH>>;
+using Bitmap = UniqueHandle<GdiTraits<HBITMAP>>;
+
+// A font of the given point size at the screen's real pixel density.
+Font PointFont(const wchar_t* face, int points, BYTE charset, int weight = FW_NORMAL, bool underline = false);
+
+// The height of the font's text in pixels, as a layout measures it.
+int TextHeight(HFONT font);
+SIZE TextExtent(HFONT font, const std::wstring& text);
+
+// One of the program's pictures; the colour of its bottom-left pixel stays transparent.
+Bitmap LoadPicture(int id);
+SIZE PictureSize(HBITMAP picture);
+void DrawPicture(HDC dc, HBITMAP picture, int left, int top);
+
+// Selects an object into a device context for a scope.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    ~Selected() { SelectObject(dc_, previous_); }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+}  // namespace quorvel

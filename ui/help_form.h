@@ -1,0 +1,43 @@
+#pragma once
+// The help window: the usage text under an information panel with the product's name,
+// a place and date, and links to the author's site and mail. Closing it only hides it.
+
+#include "ui/application.h"
+#include "ui/control.h"
+#include "ui/gdi.h"
+#include "ui/help_controls.h"
+#include "ui/layout.h"
+#include "ui/window.h"
+
+namespace quorvel {
+
+class TForm2 : public Window {
+public:
+    // Created hidden; FormCreate runs at once.
+    explicit TForm2(Application& application);
+
+    // Shows the window and brings it to the top; a minimised one stays minimised.
+    void ShowAndBringToTop();
+
+    Memo Memo1;
+    Panel Pan_Info;
+    Label Lab_TownDate, Lab_Site, Lab_Post, Lab_PName;
+
+    void PreviewKey(WPARAM key) override { FormKeyDown(key); }
+
+private:
+    void FormCreate();
+    void Lab_SiteClick();
+    void Lab_PostClick();
+    void FormKeyDown(WPARAM key);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    Application& application_;
+    Font windowFont_;
+    Layout layout_;
+    Font textFont_, nameFont_, linkFont_;
+    Hints hints_;
+    HWND lastFocus_ = nullptr;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,21 @@
+#pragma once
+// The program's pictures, loaded once: the button pictures and the glyphs of the drive
+// list and the folder view.
+
+#include "listing/drive_list.h"
+#include "listing/folder_view.h"
+#include "ui/gdi.h"
+
+namespace quorvel {
+
+struct Pictures {
+    Pictures();
+    HBITMAP Drive(DriveGlyph glyph) const { return drives[static_cast<int>(glyph)].get(); }
+    HBITMAP Folder(FolderGlyph glyph) const { return folders[static_cast<int>(glyph)].get(); }
+
+    Bitmap copy, save, help, close;
+    Bitmap drives[5];   // by DriveGlyph
+    Bitmap folders[3];  // by FolderGlyph
+};
+
+}  // namespace quorvel
