@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Photographs the main window (and, with "help", the help window) as a user sees it, inside
-# Wine's virtual desktop. Usage: screenshot.sh [DPI [OUT.png [help]]] (DPI 96 or 144).
+# Photographs the main window (with "help" or "help-scrolled", the help window over it) as
+# a user sees it, inside Wine's virtual desktop. Usage: screenshot.sh [DPI [OUT.png [help]]].
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/env.sh
@@ -8,7 +8,7 @@ quorvel_display
 dpi=${1:-96}
 out=${2:-$QUORVEL_BUILD/screenshot-$dpi.png}
 cmake -S . -B "$QUORVEL_BUILD/win" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-cmake --build "$QUORVEL_BUILD/win" --target Quorvel -j"$(nproc)" >/dev/null
+cmake --build "$QUORVEL_BUILD/win" --target Quorvel open_help -j"$(nproc)" >/dev/null
 
 set_dpi() {
     wineserver -k 2>/dev/null || true
@@ -26,10 +26,11 @@ head -c 12345 /dev/zero > "$sample/Report 2026.pdf"
 : > "$sample/README"
 (cd "$sample" && wine "$QUORVEL_BUILD/win/Quorvel.exe" >/dev/null 2>&1 &)
 sleep 3
-if [ "${3:-}" = help ]; then
-    xdotool search --name "Quorvel  ver 1.0" >/dev/null 2>&1 || true
-    wine "$QUORVEL_BUILD/win/tests/wine/gui_driver.exe" click-help >/dev/null 2>&1 || true
-    sleep 1
-fi
+case "${3:-}" in
+    help) wine "$QUORVEL_BUILD/win/tests/wine/open_help.exe" ;;
+    help-scrolled) wine "$QUORVEL_BUILD/win/tests/wine/open_help.exe" scrolled ;;
+esac
+sleep 1
 import -window root "$out"
+wineserver -k
 echo "$out"

@@ -34,8 +34,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot -i >/dev/null 2>&1
     wineserver -w
-    # Without these fonts the title-bar buttons draw as letters.
-    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
+
+# Wine's own fonts: without them the title-bar buttons draw as letters, and "MS Sans Serif"
+# is not the bitmap font of 13 pixels that Windows has.
+if [ ! -f "$WINEPREFIX/drive_c/windows/Fonts/sserifer.fon" ]; then
+    echo "setup: installing Wine's fonts in the prefix"
+    cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
 fi
 
 # Wine's virtual desktop draws the window frames (no window manager runs here) and spares

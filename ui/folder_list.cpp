@@ -24,10 +24,12 @@ void FolderList::Show(FolderView& folders) {
 }
 
 void FolderList::ShowEntries() {
+    // Read first: building the entries may tell of them again.
+    const std::vector<FolderEntry>& entries = folders_->Entries();
     const HWND list = Handle();
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    for (const FolderEntry& entry : folders_->Entries())
+    for (const FolderEntry& entry : entries)
         SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.text.c_str()));
     SendMessageW(list, LB_SETCURSEL, folders_->SelectedIndex(), 0);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);

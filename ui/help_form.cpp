@@ -8,7 +8,6 @@
 namespace quorvel {
 namespace {
 
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr SIZE kClient{392, 423};
 constexpr COLORREF kTeal = RGB(0, 128, 128), kYellow = RGB(255, 255, 0), kLime = RGB(0, 255, 0),
                    kAqua = RGB(0, 255, 255);
@@ -29,16 +28,13 @@ int WidthOf(HWND window) {
 }  // namespace
 
 TForm2::TForm2(Application& application)
-    : application_(application),
+    : Form(application),
       windowFont_(PointFont(L"MS Sans Serif", 8, DEFAULT_CHARSET)),
       layout_(TextHeight(windowFont_.get())),
       textFont_(PointFont(L"Tahoma", 9, RUSSIAN_CHARSET)),
       nameFont_(PointFont(L"Times New Roman", 14, RUSSIAN_CHARSET, FW_BOLD)),
       linkFont_(PointFont(L"Tahoma", 9, RUSSIAN_CHARSET, FW_NORMAL, true)) {
-    const RECT place = DesktopCentred({layout_(kClient.cx), layout_(kClient.cy)}, kStyle, 0);
-    CreateHandle(L"TForm2", kStyle, 0, L"Помощь", application.Handle(),
-                 {place.left, place.top, place.right - place.left, place.bottom - place.top}, application.IconId());
-    application.AddForm(*this);
+    CreateForm(L"TForm2", L"Помощь", {layout_(kClient.cx), layout_(kClient.cy)});
 
     const Layout& at = layout_;
     Memo1.Create(Handle(), kIdMemo1, at({0, 0, 392, 423}), HelpText());
@@ -46,6 +42,7 @@ TForm2::TForm2(Application& application)
     Memo1.SetColours(kYellow, kTeal);
     Pan_Info.Create(Handle(), kIdPanInfo, at({0, 1, 373, 74}), kTeal);
     StackTopDown({Pan_Info.Handle(), Memo1.Handle()});  // the panel lies over the text
+    SetFirstControl(Memo1.Handle());
 
     const HWND panel = Pan_Info.Handle();
     Lab_TownDate.Create(panel, kIdLabTownDate, at({8, 40, 357, 14}), L"");
@@ -116,16 +113,8 @@ LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:  // not the main window: closing hides it, with its text, scroll position and place
             ShowWindow(Handle(), SW_HIDE);
             return 0;
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
-            } else {
-                SetFocus(lastFocus_ && IsWindow(lastFocus_) ? lastFocus_ : Memo1.Handle());
-            }
-            return 0;
     }
-    return Window::HandleMessage(message, wParam, lParam);
+    return Form::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 // a place and date, and links to the author's site and mail. Closing it only hides it.
 
 #include "ui/application.h"
+#include "ui/form.h"
 #include "ui/control.h"
 #include "ui/gdi.h"
 #include "ui/help_controls.h"
@@ -11,7 +12,7 @@
 
 namespace quorvel {
 
-class TForm2 : public Window {
+class TForm2 : public Form {
 public:
     // Created hidden; FormCreate runs at once.
     explicit TForm2(Application& application);
@@ -32,12 +33,10 @@ private:
     void FormKeyDown(WPARAM key);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    Application& application_;
     Font windowFont_;
     Layout layout_;
     Font textFont_, nameFont_, linkFont_;
     Hints hints_;
-    HWND lastFocus_ = nullptr;
 };
 
 }  // namespace quorvel

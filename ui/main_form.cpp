@@ -10,7 +10,6 @@
 namespace quorvel {
 namespace {
 
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr SIZE kClient{610, 403};
 
 // Drawn by the window beneath everything else, in this order.
@@ -28,19 +27,17 @@ RECT ToRect(Bounds b) { return {b.left, b.top, b.left + b.width, b.top + b.heigh
 }  // namespace
 
 TForm1::TForm1(Application& application, Services& services, const std::wstring& startFolder)
-    : DCBox(services, startFolder),
+    : Form(application),
+      DCBox(services, startFolder),
       DLBox(services, startFolder),
       FLBox(services, startFolder),
-      application_(application),
       services_(services),
       font_(PointFont(L"MS Sans Serif", 8, DEFAULT_CHARSET)),
       listFont_(PointFont(L"Courier New", 10, RUSSIAN_CHARSET)),
       layout_(TextHeight(font_.get())) {
-    const RECT place = DesktopCentred({layout_(kClient.cx), layout_(kClient.cy)}, kStyle, 0);
-    CreateHandle(L"TForm1", kStyle, 0, application.Title(), application.Handle(),
-                 {place.left, place.top, place.right - place.left, place.bottom - place.top}, application.IconId());
-    application.AddForm(*this);
+    CreateForm(L"TForm1", application.Title(), {layout_(kClient.cx), layout_(kClient.cy)});
     CreateControls();
+    SetFirstControl(folderList_.Handle());
 
     DCBox.Link(DLBox);
     DLBox.Link(DCBox, FLBox);
@@ -155,14 +152,6 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SHOWWINDOW:
             if (wParam) ShowFolderScan();
             break;
-        case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                const HWND focus = GetFocus();
-                if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
-            } else {
-                SetFocus(lastFocus_ && IsWindow(lastFocus_) ? lastFocus_ : folderList_.Handle());
-            }
-            return 0;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_MINIMIZE) {
                 application_.Minimize();
@@ -202,7 +191,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             PostQuitMessage(0);
             return 0;
     }
-    return Window::HandleMessage(message, wParam, lParam);
+    return Form::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 #include "ui/control.h"
 #include "ui/drive_combo.h"
 #include "ui/folder_list.h"
+#include "ui/form.h"
 #include "ui/gdi.h"
 #include "ui/layout.h"
 #include "ui/list_panel.h"
@@ -26,7 +27,7 @@ namespace quorvel {
 
 class TForm2;
 
-class TForm1 : public Window, private BackgroundPainter {
+class TForm1 : public Form, private BackgroundPainter {
 public:
     // Creates the window, hidden, with its controls, then runs FormCreate.
     TForm1(Application& application, Services& services, const std::wstring& startFolder);
@@ -65,7 +66,6 @@ private:
     void PaintBevels(HDC dc);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    Application& application_;
     Services& services_;
     Font font_;
     Font listFont_;
@@ -73,7 +73,6 @@ private:
     Pictures pictures_;
     DriveCombo driveCombo_;  // shows DCBox
     FolderList folderList_;  // shows DLBox
-    HWND lastFocus_ = nullptr;
     bool scanShown_ = false;
     bool created_ = false;
 };

@@ -14,6 +14,7 @@ namespace {
 
 using testing::Ansi;
 using testing::Environment;
+using testing::ExpectedList;
 using testing::HeaderLine;
 using testing::Launch;
 using testing::NoFilesLine;
@@ -22,18 +23,6 @@ using testing::RunResult;
 using testing::ScratchFolder;
 
 const std::wstring kTitle = L"Quorvel  ver 1.0";
-
-struct Entry {
-    std::string name;
-    std::uint64_t size;
-};
-
-std::string List(const std::wstring& folder, const std::vector<Entry>& files, bool sizes) {
-    if (files.empty()) return NoFilesLine(Ansi(folder));
-    std::string text = HeaderLine(Ansi(folder), files.size());
-    for (const Entry& f : files) text += (sizes ? SizedLine(f.name, f.size) : f.name) + "\r\n";
-    return text;
-}
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
@@ -60,7 +49,7 @@ protected:
         scratch.File(L"Docs\\hidden.txt", "h", FILE_ATTRIBUTE_HIDDEN);
         scratch.Folder(L"Docs\\Sub");
     }
-    std::string DocsList(bool sizes) const { return List(docs, {{"A.txt", 1}, {"b.txt", 2}}, sizes); }
+    std::string DocsList(bool sizes) const { return ExpectedList(docs, {{"A.txt", 1}, {"b.txt", 2}}, sizes); }
 
     ScratchFolder scratch;
     std::wstring start, docs;
@@ -72,7 +61,7 @@ TEST_F(CommandLine, HelpTextExamplesWorkAsWritten) {
     RunResult run = Launch(L" " + my + L"\\ " + my + L"\\FileList.txt n", start);
     ExpectNoBoxes(run);
     EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(ReadBytes(my + L"\\FileList.txt"), List(my, {{"one.txt", 1}}, false));
+    EXPECT_EQ(ReadBytes(my + L"\\FileList.txt"), ExpectedList(my, {{"one.txt", 1}}, false));
 
     const std::wstring spaced = scratch.Folder(L"My New Folder");
     scratch.File(L"My New Folder\\two words.txt", "22");
@@ -80,7 +69,7 @@ TEST_F(CommandLine, HelpTextExamplesWorkAsWritten) {
     run = Launch(L" " + Quoted(spaced + L"\\") + L" " + Quoted(old + L"\\FileList.txt"), start);
     ExpectNoBoxes(run);
     EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(ReadBytes(old + L"\\FileList.txt"), List(spaced, {{"two words.txt", 2}}, true));
+    EXPECT_EQ(ReadBytes(old + L"\\FileList.txt"), ExpectedList(spaced, {{"two words.txt", 2}}, true));
 }
 
 TEST_F(CommandLine, OnlyAnNInEitherCaseLeavesTheSizesOut) {
@@ -133,14 +122,14 @@ TEST_F(CommandLine, ExistingOutputInTheListedFolderIsListedWithItsOldSizeThenRep
     scratch.File(L"Docs\\list.txt", "seven!!");
     const RunResult run = Launch(L" " + docs + L" " + docs + L"\\list.txt", start);
     ExpectNoBoxes(run);
-    EXPECT_EQ(ReadBytes(docs + L"\\list.txt"), List(docs, {{"A.txt", 1}, {"b.txt", 2}, {"list.txt", 7}}, true));
+    EXPECT_EQ(ReadBytes(docs + L"\\list.txt"), ExpectedList(docs, {{"A.txt", 1}, {"b.txt", 2}, {"list.txt", 7}}, true));
 }
 
 TEST_F(CommandLine, StartFolderItselfIsListedOnce) {
     scratch.File(L"start\\s.txt", "s");
     const RunResult run = Launch(L" " + start + L"\\ " + scratch.Path() + L"\\out.txt n", start);
     ExpectNoBoxes(run);
-    EXPECT_EQ(ReadBytes(scratch / L"out.txt"), List(start, {{"s.txt", 1}}, false));
+    EXPECT_EQ(ReadBytes(scratch / L"out.txt"), ExpectedList(start, {{"s.txt", 1}}, false));
 }
 
 TEST_F(CommandLine, EmptyFolderAndCyrillicNames) {
@@ -152,7 +141,7 @@ TEST_F(CommandLine, EmptyFolderAndCyrillicNames) {
 
     scratch.File(L"Docs\\\x0416\x0443\x0440\x043D\x0430\x043B.doc", "abc");
     run = Launch(L" " + docs + L" " + out + L" n", start);
-    EXPECT_EQ(ReadBytes(out), List(docs, {{"A.txt", 1}, {"b.txt", 2}, {"\xC6\xF3\xF0\xED\xE0\xEB.doc", 3}}, false));
+    EXPECT_EQ(ReadBytes(out), ExpectedList(docs, {{"A.txt", 1}, {"b.txt", 2}, {"\xC6\xF3\xF0\xED\xE0\xEB.doc", 3}}, false));
 }
 
 TEST_F(CommandLine, FolderNotFoundShowsTheWarningAndWritesNothing) {
@@ -216,7 +205,7 @@ TEST_F(CommandLine, NetworkFolderIsListedByItsSharePath) {
     CloseHandle(file);
     const RunResult run = Launch(L" " + folder + L"\\ " + scratch.Path() + L"\\net-list.txt", start);
     ExpectNoBoxes(run);
-    EXPECT_EQ(ReadBytes(scratch / L"net-list.txt"), List(folder, {{"net.txt", 4}}, true));
+    EXPECT_EQ(ReadBytes(scratch / L"net-list.txt"), ExpectedList(folder, {{"net.txt", 4}}, true));
     testing::RemoveTree(folder);
 }
 

@@ -5,6 +5,8 @@ set -euo pipefail
 small=/tmp/quorvel-small-disk
 share=/tmp/quorvel-share
 denied=/tmp/quorvel-denied
+drive_q=/tmp/quorvel-drive-q
+links=/tmp/quorvel-links
 
 case "$1" in
 setup)
@@ -13,11 +15,23 @@ setup)
     mkdir -p "$WINEPREFIX/dosdevices/unc/quorvel-server"
     ln -sfn "$share" "$WINEPREFIX/dosdevices/unc/quorvel-server/share"
     chmod 000 "$denied/locked"
+    # A second drive to choose in the drive list.
+    mkdir -p "$drive_q"
+    printf 'qqqq' > "$drive_q/on-q.txt"
+    ln -sfn "$drive_q" "$WINEPREFIX/dosdevices/q:"
+    # Web and mail addresses handed to the system end up in a file.
+    mkdir -p "$links"
+    : > "$links/addresses.txt"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> %s/addresses.txt\n' "$links" > "$links/record"
+    chmod +x "$links/record"
+    wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$links/record" /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d "$links/record" /f >/dev/null 2>&1
     ;;
 cleanup)
     mountpoint -q "$small" && umount "$small"
     chmod 755 "$denied/locked" 2>/dev/null || true
-    rm -rf "$small" "$share" "$denied"
+    rm -f "$WINEPREFIX/dosdevices/q:"
+    rm -rf "$small" "$share" "$denied" "$drive_q" "$links"
     ;;
 without-override)
     shift

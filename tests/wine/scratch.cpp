@@ -1,6 +1,8 @@
 #include "tests/wine/scratch.h"
 
 #include <stdexcept>
+
+#include "listing/list_text.h"
 #include <vector>
 
 namespace quorvel::testing {
@@ -92,6 +94,17 @@ std::string Ansi(const std::wstring& text) {
     return out;
 }
 
+std::string ClipboardBytes() {
+    std::string bytes = "(nothing)";
+    if (!OpenClipboard(nullptr)) return "(cannot open)";
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        bytes.assign(static_cast<const char*>(GlobalLock(data)), GlobalSize(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return bytes;
+}
+
 void RemoveTree(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return;
@@ -113,6 +126,13 @@ std::string HeaderLine(const std::string& folder, std::size_t count) {
 std::string NoFilesLine(const std::string& folder) {
     // Папка "..." не содержит файлов.
     return "\xCF\xE0\xEF\xEA\xE0 \"" + folder + "\" \xED\xE5 \xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2 \xF4\xE0\xE9\xEB\xEE\xE2.\r\n";
+}
+
+std::string ExpectedList(const std::wstring& folder, const std::vector<ListedFile>& files, bool sizes) {
+    if (files.empty()) return NoFilesLine(Ansi(folder));
+    std::string text = HeaderLine(Ansi(folder), files.size());
+    for (const ListedFile& file : files) text += (sizes ? SizedLine(file.name, file.size) : file.name) + "\r\n";
+    return text;
 }
 
 }  // namespace quorvel::testing

@@ -34,10 +34,19 @@ bool Exists(const std::wstring& path);
 // Names in the folder, in the system's order.
 std::vector<std::wstring> NamesIn(const std::wstring& folder);
 std::string Ansi(const std::wstring& text);
+// The clipboard's plain text, its terminating NUL included.
+std::string ClipboardBytes();
 void RemoveTree(const std::wstring& path);
 
 // The list text's own words, in Windows-1251.
 std::string HeaderLine(const std::string& folder, std::size_t count);
 std::string NoFilesLine(const std::string& folder);
+
+struct ListedFile {
+    std::string name;  // in the ANSI code page
+    std::uint64_t size;
+};
+// The list text of a folder with these files, in their listed order.
+std::string ExpectedList(const std::wstring& folder, const std::vector<ListedFile>& files, bool sizes);
 
 }  // namespace quorvel::testing

@@ -14,6 +14,7 @@
 #include "platform/system_services.h"
 #include "tests/support/error_message.h"
 #include "tests/support/scan_chain.h"
+#include "tests/wine/held_clipboard.h"
 #include "tests/wine/scratch.h"
 
 namespace quorvel {
@@ -192,22 +193,10 @@ TEST(Save, PathThatCannotBeCreatedChangesNothing) {
     EXPECT_EQ(testing::NamesIn(scratch.Path()), std::vector<std::wstring>{L"held.txt"});
 }
 
-std::string ClipboardText() {
-    std::string text = "(nothing)";
-    if (!OpenClipboard(nullptr)) return "(cannot open)";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        const char* bytes = static_cast<const char*>(GlobalLock(data));
-        text.assign(bytes, GlobalSize(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
-
 TEST(Copy, PutsTheTextAndTheSystemLocaleOnTheClipboard) {
     const std::string text = "\xCF\xE0\xEF\xEA\xE0 \"C:\\\" \xED\xE5\r\n";
     CopyListText(nullptr, text);
-    EXPECT_EQ(ClipboardText(), text + '\0');
+    EXPECT_EQ(testing::ClipboardBytes(), text + '\0');
     ASSERT_TRUE(OpenClipboard(nullptr));
     HANDLE locale = GetClipboardData(CF_LOCALE);
     ASSERT_NE(locale, nullptr);
@@ -216,26 +205,12 @@ TEST(Copy, PutsTheTextAndTheSystemLocaleOnTheClipboard) {
     CloseClipboard();
 }
 
-// A second program holds the clipboard open.
 TEST(Copy, ClipboardHeldByAnotherProgramKeepsItsContent) {
-    HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"QuorvelTestClipboardHeld");
-    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, L"QuorvelTestClipboardRelease");
-    wchar_t holder[MAX_PATH];
-    GetModuleFileNameW(nullptr, holder, MAX_PATH);
-    std::wstring path(holder);
-    path = path.substr(0, path.rfind(L'\\')) + L"\\clipboard_holder.exe";
-    STARTUPINFOW startup{sizeof startup};
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-    ASSERT_EQ(WaitForSingleObject(held, 20000), WAIT_OBJECT_0);
-    EXPECT_EQ(ErrorMessageOf([] { CopyListText(nullptr, "mine\r\n"); }), L"Cannot open clipboard");
-    SetEvent(release);
-    WaitForSingleObject(process.hProcess, 20000);
-    EXPECT_EQ(ClipboardText(), std::string("held\0", 5));
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-    CloseHandle(held);
-    CloseHandle(release);
+    {
+        const testing::HeldClipboard held;
+        EXPECT_EQ(ErrorMessageOf([] { CopyListText(nullptr, "mine\r\n"); }), L"Cannot open clipboard");
+    }
+    EXPECT_EQ(testing::ClipboardBytes(), std::string("held\0", 5));
 }
 
 }  // namespace

@@ -1,0 +1,247 @@
+#include "tests/wine/gui_driver.h"
+
+#include <stdexcept>
+
+#include "tests/wine/launcher.h"
+#include "tests/wine/scratch.h"
+
+namespace quorvel::testing {
+namespace {
+
+BOOL CALLBACK Collect(HWND window, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> TopWindowsOf(DWORD processId) {
+    std::vector<HWND> all, mine;
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&all));
+    for (HWND window : all) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == processId && IsWindowVisible(window)) mine.push_back(window);
+    }
+    return mine;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64];
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+void Send(INPUT input) {
+    SendInput(1, &input, sizeof input);
+    Sleep(30);
+}
+
+INPUT MouseAt(POINT screen, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    input.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    return input;
+}
+
+POINT OnScreen(HWND window, POINT at) {
+    ClientToScreen(window, &at);
+    return at;
+}
+
+INPUT Key(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+std::vector<std::wstring> Items(HWND control, UINT countMessage, UINT textMessage) {
+    std::vector<std::wstring> items;
+    const LRESULT count = SendMessageW(control, countMessage, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t text[512] = {};
+        SendMessageW(control, textMessage, i, reinterpret_cast<LPARAM>(text));
+        items.emplace_back(text);
+    }
+    return items;
+}
+
+}  // namespace
+
+RunningProgram::RunningProgram(const std::wstring& startFolder, int showCommand) {
+    std::wstring commandLine = L"\"" + QuorvelPath() + L"\"";
+    STARTUPINFOW startup{sizeof startup};
+    if (showCommand >= 0) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = static_cast<WORD>(showCommand);
+    }
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, startFolder.c_str(),
+                        &startup, &process_))
+        throw std::runtime_error("cannot start the program");
+    WaitForInputIdle(process_.hProcess, 10000);
+    // The main window exists, shown or not, once the program waits for input.
+    WaitUntil([&] {
+        std::vector<HWND> all;
+        EnumWindows(Collect, reinterpret_cast<LPARAM>(&all));
+        for (HWND window : all) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == process_.dwProcessId && ClassOf(window) == L"TForm1") main_ = window;
+        }
+        return main_ != nullptr;
+    });
+    if (!main_) throw std::runtime_error("no main window");
+}
+
+RunningProgram::~RunningProgram() {
+    if (Running()) {
+        TerminateProcess(process_.hProcess, 99);
+        WaitForSingleObject(process_.hProcess, 5000);
+    }
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+}
+
+HWND RunningProgram::WaitForWindow(const wchar_t* className, DWORD timeout) const {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND window : TopWindowsOf(process_.dwProcessId))
+                if (ClassOf(window) == className) found = window;
+            return found != nullptr;
+        },
+        timeout);
+    return found;
+}
+
+std::vector<HWND> RunningProgram::UnownedWindows() const {
+    std::vector<HWND> unowned;
+    for (HWND window : TopWindowsOf(process_.dwProcessId))
+        if (!GetWindow(window, GW_OWNER) && !(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW))
+            unowned.push_back(window);
+    return unowned;
+}
+
+bool RunningProgram::Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+
+DWORD RunningProgram::WaitForExit(DWORD timeout) {
+    if (WaitForSingleObject(process_.hProcess, timeout) != WAIT_OBJECT_0) return STILL_ACTIVE;
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return code;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeout) {
+    const DWORD end = GetTickCount() + timeout;
+    while (!condition()) {
+        if (GetTickCount() > end) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+void Click(HWND window, POINT at) {
+    MouseDown(window, at);
+    MouseUp();
+}
+
+void DoubleClick(HWND window, POINT at) {
+    const POINT screen = OnScreen(window, at);
+    INPUT clicks[] = {MouseAt(screen, MOUSEEVENTF_LEFTDOWN), MouseAt(screen, MOUSEEVENTF_LEFTUP),
+                      MouseAt(screen, MOUSEEVENTF_LEFTDOWN), MouseAt(screen, MOUSEEVENTF_LEFTUP)};
+    SendInput(4, clicks, sizeof(INPUT));
+    Sleep(100);
+}
+
+void MouseDown(HWND window, POINT at) {
+    const POINT screen = OnScreen(window, at);
+    Send(MouseAt(screen, 0));
+    Send(MouseAt(screen, MOUSEEVENTF_LEFTDOWN));
+}
+
+void MouseUp() {
+    POINT at;
+    GetCursorPos(&at);
+    Send(MouseAt(at, MOUSEEVENTF_LEFTUP));
+}
+
+void MoveMouse(HWND window, POINT at) { Send(MouseAt(OnScreen(window, at), 0)); }
+
+void PressKey(WORD key) { PressKeys({}, key); }
+
+void PressKeys(std::initializer_list<WORD> held, WORD key) {
+    for (WORD k : held) Send(Key(k, false));
+    Send(Key(key, false));
+    Send(Key(key, true));
+    for (WORD k : held) Send(Key(k, true));
+}
+
+void TypeText(const std::wstring& text) {
+    for (wchar_t c : text) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = c;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        Send(input);
+        input.ki.dwFlags |= KEYEVENTF_KEYUP;
+        Send(input);
+    }
+}
+
+void Activate(HWND window) {
+    SetForegroundWindow(window);
+    WaitUntil([&] { return GetForegroundWindow() == window; }, 3000);
+}
+
+POINT Centre(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return {client.right / 2, client.bottom / 2};
+}
+
+std::wstring TextOf(HWND window) {
+    const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    return text;
+}
+
+std::vector<std::wstring> ListItems(HWND listBox) { return Items(listBox, LB_GETCOUNT, LB_GETTEXT); }
+
+POINT ListItemCentre(HWND listBox, int index) {
+    RECT item{};
+    SendMessageW(listBox, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    return {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+}
+
+std::vector<std::wstring> ComboItems(HWND comboBox) { return Items(comboBox, CB_GETCOUNT, CB_GETLBTEXT); }
+
+int ComboSelection(HWND comboBox) { return static_cast<int>(SendMessageW(comboBox, CB_GETCURSEL, 0, 0)); }
+
+int ListSelection(HWND listBox) { return static_cast<int>(SendMessageW(listBox, LB_GETCURSEL, 0, 0)); }
+
+HWND FocusOf(DWORD threadId) {
+    GUITHREADINFO info{sizeof info};
+    GetGUIThreadInfo(threadId, &info);
+    return info.hwndFocus;
+}
+
+SIZE ClientSize(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return {client.right, client.bottom};
+}
+
+std::string PanelText(HWND panel) {
+    std::wstring text;
+    for (wchar_t c : TextOf(panel)) {
+        if (c == L'\n') continue;
+        text += c;
+        if (c == L'\r') text += L'\n';
+    }
+    return Ansi(text);
+}
+
+}  // namespace quorvel::testing

@@ -1,0 +1,64 @@
+#pragma once
+// Drives the real program's windows as a person would: real mouse and key input through
+// SendInput, and reads back what a person sees through the controls themselves.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+
+// The program started without arguments, its main window shown.
+class RunningProgram {
+public:
+    // showCommand < 0: started the way a plain double click starts it.
+    explicit RunningProgram(const std::wstring& startFolder, int showCommand = -1);
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    HWND Main() const { return main_; }
+    HWND Application() const { return GetWindow(main_, GW_OWNER); }
+    HWND Control(int id) const { return GetDlgItem(main_, id); }
+    DWORD ThreadId() const { return GetWindowThreadProcessId(main_, nullptr); }
+    // A visible top-level window of the program of that class, once it appears.
+    HWND WaitForWindow(const wchar_t* className, DWORD timeout = 10000) const;
+    // Its visible top-level windows that are not owned: what gets a taskbar entry.
+    std::vector<HWND> UnownedWindows() const;
+    bool Running() const;
+    DWORD WaitForExit(DWORD timeout = 10000);
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND main_ = nullptr;
+};
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeout = 10000);
+
+// Input, at a point of a window's client area.
+void Click(HWND window, POINT at);
+void DoubleClick(HWND window, POINT at);
+void MouseDown(HWND window, POINT at);
+void MouseUp();
+void MoveMouse(HWND window, POINT at);
+void PressKey(WORD key);
+void PressKeys(std::initializer_list<WORD> held, WORD key);
+void TypeText(const std::wstring& text);
+// Brings the window to the front, so that keys go to it.
+void Activate(HWND window);
+
+POINT Centre(HWND window);
+std::wstring TextOf(HWND window);
+std::vector<std::wstring> ListItems(HWND listBox);
+POINT ListItemCentre(HWND listBox, int index);
+std::vector<std::wstring> ComboItems(HWND comboBox);
+int ComboSelection(HWND comboBox);
+int ListSelection(HWND listBox);
+HWND FocusOf(DWORD threadId);
+SIZE ClientSize(HWND window);
+// The rich edit's text with each line ended by CR LF, in the ANSI code page.
+std::string PanelText(HWND panel);
+
+}  // namespace quorvel::testing

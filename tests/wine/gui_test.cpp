@@ -1,0 +1,422 @@
+// The real program's windows, driven as a person drives them: clicks and keys through
+// SendInput, and what a person would see read back from the controls.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/wine/gui_driver.h"
+#include "tests/wine/held_clipboard.h"
+#include "tests/wine/launcher.h"
+#include "tests/wine/scratch.h"
+#include "ui/control_ids.h"
+#include "ui/help_text.h"
+
+namespace quorvel {
+namespace {
+
+using namespace testing;
+
+const std::wstring kTitle = L"Quorvel  ver 1.0";
+
+// The text height of the main window's font, 8-point "MS Sans Serif", on this system.
+int WindowFontHeight() {
+    HDC screen = GetDC(nullptr);
+    HFONT font = CreateFontW(-MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
+    HGDIOBJ old = SelectObject(screen, font);
+    TEXTMETRICW metrics;
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return metrics.tmHeight;
+}
+
+std::wstring Lower(std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(towlower(c));
+    return text;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start = scratch.Folder(L"Start");
+        scratch.File(L"Start\\a.txt", "1");
+        scratch.File(L"Start\\B.txt", std::string(22, 'b'));
+        sub = scratch.Folder(L"Start\\Sub");
+        scratch.File(L"Start\\Sub\\s.txt", "333");
+    }
+    std::string StartList(bool sizes) const { return ExpectedList(start, {{"a.txt", 1}, {"B.txt", 22}}, sizes); }
+    std::string SubList() const { return ExpectedList(sub, {{"s.txt", 3}}, true); }
+    static HWND Panel(const RunningProgram& p) { return p.Control(kIdREditFList); }
+    static std::wstring Count(const RunningProgram& p) { return TextOf(p.Control(kIdLabCount)); }
+    static void ClickButton(const RunningProgram& p, int id) { Click(p.Control(id), Centre(p.Control(id))); }
+
+    ScratchFolder scratch;
+    std::wstring start, sub;
+};
+
+TEST_F(MainWindow, OpensWithTheStartFolderListedWithSizes) {
+    RunningProgram program(start);
+    const HWND main = program.Main();
+    EXPECT_EQ(TextOf(main), kTitle);
+    // Laid out for a window font 13 pixels high, scaled with the font's real height.
+    const int textHeight = WindowFontHeight();
+    const SIZE client = ClientSize(main);
+    EXPECT_EQ(client.cx, MulDiv(610, textHeight, 13));
+    EXPECT_EQ(client.cy, MulDiv(403, textHeight, 13));
+    EXPECT_EQ(Count(program), L"Всего 2 файла(ов)");
+    EXPECT_EQ(PanelText(Panel(program)), StartList(true));
+    EXPECT_EQ(SendMessageW(program.Control(kIdCBoxFSize), BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    const std::vector<std::wstring> folders = ListItems(program.Control(kIdDLBox));
+    ASSERT_GE(folders.size(), 3u);
+    EXPECT_EQ(folders[folders.size() - 2], L"Start");
+    EXPECT_EQ(folders.back(), L"Sub");
+    EXPECT_EQ(ListSelection(program.Control(kIdDLBox)), static_cast<int>(folders.size()) - 2);
+    const HWND drives = program.Control(kIdDCBox);
+    ASSERT_GE(ComboSelection(drives), 0);
+    EXPECT_EQ(ComboItems(drives)[ComboSelection(drives)].substr(0, 2), Lower(start.substr(0, 2)));
+    for (const std::wstring& drive : ComboItems(drives)) EXPECT_EQ(drive, Lower(drive));
+
+    // Centred on the desktop by its outer size; one taskbar entry, named by the title.
+    RECT outer;
+    GetWindowRect(main, &outer);
+    EXPECT_NEAR(outer.left, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - (outer.right - outer.left)) / 2, 1);
+    EXPECT_NEAR(outer.top, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - (outer.bottom - outer.top)) / 2, 1);
+    const std::vector<HWND> entries = program.UnownedWindows();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(TextOf(entries[0]), kTitle);
+    EXPECT_EQ(program.Application(), entries[0]);
+    EXPECT_EQ(FocusOf(program.ThreadId()), program.Control(kIdDLBox));
+}
+
+TEST_F(MainWindow, OpensASubfolderByDoubleClickAndTheParentByEnter) {
+    RunningProgram program(start);
+    const HWND folders = program.Control(kIdDLBox);
+    const int subIndex = static_cast<int>(ListItems(folders).size()) - 1;
+    DoubleClick(folders, ListItemCentre(folders, subIndex));
+    EXPECT_TRUE(WaitUntil([&] { return PanelText(Panel(program)) == SubList(); })) << PanelText(Panel(program));
+    EXPECT_EQ(Count(program), L"Всего 1 файла(ов)");
+    EXPECT_EQ(ListItems(folders).back(), L"Sub");
+
+    Activate(program.Main());
+    PressKey(VK_UP);  // to Start, the level above
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return PanelText(Panel(program)) == StartList(true); }));
+    EXPECT_EQ(Count(program), L"Всего 2 файла(ов)");
+}
+
+TEST_F(MainWindow, SizeBoxSwitchesTheSizesByClickAndBySpace) {
+    RunningProgram program(start);
+    const HWND box = program.Control(kIdCBoxFSize);
+    Click(box, {8, ClientSize(box).cy / 2});
+    EXPECT_TRUE(WaitUntil([&] { return PanelText(Panel(program)) == StartList(false); }));
+    EXPECT_EQ(Count(program), L"Всего 2 файла(ов)");
+    EXPECT_EQ(FocusOf(program.ThreadId()), box);
+    PressKey(VK_SPACE);
+    EXPECT_TRUE(WaitUntil([&] { return PanelText(Panel(program)) == StartList(true); }));
+    EXPECT_EQ(Count(program), L"Всего 2 файла(ов)");
+}
+
+TEST_F(MainWindow, TabGoesFromTheFolderViewToTheSizeBoxThePanelAndTheDriveList) {
+    RunningProgram program(start);
+    Activate(program.Main());
+    const int order[] = {kIdCBoxFSize, kIdREditFList, kIdDCBox, kIdDLBox};
+    EXPECT_EQ(FocusOf(program.ThreadId()), program.Control(kIdDLBox));
+    for (int id : order) {
+        PressKey(VK_TAB);
+        EXPECT_TRUE(WaitUntil([&] { return FocusOf(program.ThreadId()) == program.Control(id); }, 3000)) << id;
+    }
+}
+
+TEST_F(MainWindow, ArrowKeysInTheDriveListChangeTheDriveAtEachStep) {
+    RunningProgram program(start);
+    const HWND drives = program.Control(kIdDCBox);
+    const std::vector<std::wstring> items = ComboItems(drives);
+    const auto q = std::find_if(items.begin(), items.end(), [](const std::wstring& d) { return d.starts_with(L"q:"); });
+    ASSERT_NE(q, items.end()) << "the fixtures map drive Q:";
+    Activate(program.Main());
+    for (int i = 0; i < 3; ++i) PressKey(VK_TAB);
+    ASSERT_TRUE(WaitUntil([&] { return FocusOf(program.ThreadId()) == drives; }, 3000));
+    // Step by step from the start drive to Q:, then one step back: each step moves the folder.
+    const int from = ComboSelection(drives), to = static_cast<int>(q - items.begin());
+    for (int i = from; i != to; i += to > from ? 1 : -1) PressKey(to > from ? VK_DOWN : VK_UP);
+    EXPECT_TRUE(WaitUntil([&] { return Lower(ListItems(program.Control(kIdDLBox))[0]) == L"q:\\"; }));
+    const std::wstring root = ListItems(program.Control(kIdDLBox))[0];  // the letter's case is the system's
+    EXPECT_EQ(PanelText(Panel(program)), ExpectedList(root, {{"on-q.txt", 4}}, true));
+    PressKey(to > from ? VK_UP : VK_DOWN);
+    EXPECT_TRUE(WaitUntil([&] { return Lower(ListItems(program.Control(kIdDLBox))[0]) != L"q:\\"; }));
+}
+
+TEST_F(MainWindow, CopyPutsTheListOnTheClipboardAndChangesNothing) {
+    RunningProgram program(start);
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    ClickButton(program, kIdSButCopy);
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardBytes() == StartList(true) + '\0'; })) << ClipboardBytes();
+    EXPECT_EQ(PanelText(Panel(program)), StartList(true));
+    EXPECT_EQ(Count(program), L"Всего 2 файла(ов)");
+}
+
+TEST_F(MainWindow, SavesThroughTheSystemDialog) {
+    RunningProgram program(start);
+    const std::wstring saved = scratch / L"saved.txt";
+
+    ClickButton(program, kIdSButSave);
+    HWND dialog = program.WaitForWindow(L"#32770");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(IsWindowEnabled(program.Main())) << "the program's windows wait for the dialog";
+    // Centred across the monitor, a third of the way down.
+    RECT box;
+    GetWindowRect(dialog, &box);
+    EXPECT_NEAR(box.left, (GetSystemMetrics(SM_CXSCREEN) - (box.right - box.left)) / 2, 1);
+    EXPECT_NEAR(box.top, (GetSystemMetrics(SM_CYSCREEN) - (box.bottom - box.top)) / 3, 1);
+    EXPECT_EQ(TextOf(FocusOf(program.ThreadId())), L"FileList.txt");
+    TypeText(scratch / L"saved");  // no extension: ".txt" is added
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return ReadBytes(saved) == StartList(true); }));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Main()) && GetForegroundWindow() == program.Main(); }));
+
+    // The next Save offers the last path and replaces the file without a question.
+    Click(program.Control(kIdCBoxFSize), {8, 10});
+    ASSERT_TRUE(WaitUntil([&] { return PanelText(Panel(program)) == StartList(false); }));
+    ClickButton(program, kIdSButSave);
+    dialog = program.WaitForWindow(L"#32770");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(TextOf(FocusOf(program.ThreadId())), L"saved.txt");
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return ReadBytes(saved) == StartList(false); }));
+    EXPECT_TRUE(WaitUntil([&] { return program.WaitForWindow(L"#32770", 0) == nullptr; }));
+
+    // A cancel writes nothing and shows nothing.
+    DeleteFileW(saved.c_str());
+    ClickButton(program, kIdSButSave);
+    ASSERT_NE(program.WaitForWindow(L"#32770"), nullptr);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return program.WaitForWindow(L"#32770", 0) == nullptr; }));
+    Sleep(300);
+    EXPECT_EQ(program.WaitForWindow(L"#32770", 0), nullptr);
+    EXPECT_FALSE(Exists(saved));
+}
+
+TEST_F(MainWindow, FailedCopyIsReportedAndTheListStays) {
+    const HeldClipboard held;
+    RunningProgram program(start);
+    ClickButton(program, kIdSButCopy);
+    const HWND box = program.WaitForWindow(L"#32770");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box), kTitle);
+    EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), L"Cannot open clipboard.");
+    EXPECT_FALSE(IsWindowEnabled(program.Main())) << "the program's windows wait for the box";
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Main()) && GetForegroundWindow() == program.Main(); }));
+    EXPECT_EQ(PanelText(Panel(program)), StartList(true));
+}
+
+TEST_F(MainWindow, PressReleasedOutsideAButtonDoesNothing) {
+    RunningProgram program(start);
+    const HWND exit = program.Control(kIdSButClose);
+    MouseDown(exit, Centre(exit));
+    MoveMouse(Panel(program), Centre(Panel(program)));
+    MouseUp();
+    Sleep(500);
+    EXPECT_TRUE(program.Running());
+    ClickButton(program, kIdSButClose);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+TEST_F(MainWindow, CloseBoxAndAltF4EndTheProgram) {
+    {
+        RunningProgram program(start);
+        PostMessageW(program.Main(), WM_SYSCOMMAND, SC_CLOSE, 0);  // what the close box sends
+        EXPECT_EQ(program.WaitForExit(), 0u);
+    }
+    RunningProgram program(start);
+    Activate(program.Main());
+    PressKeys({VK_MENU}, VK_F4);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+}
+
+TEST_F(MainWindow, MinimisingTakesEveryWindowToTheTaskbarEntry) {
+    RunningProgram program(start);
+    ClickButton(program, kIdSButHelp);
+    const HWND help = program.WaitForWindow(L"TForm2");
+    ASSERT_NE(help, nullptr);
+    PostMessageW(program.Main(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(WaitUntil([&] {
+        return !IsWindowVisible(program.Main()) && !IsWindowVisible(help) && IsIconic(program.Application());
+    }));
+    PostMessageW(program.Application(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program.Main()) && IsWindowVisible(help); }));
+    EXPECT_FALSE(IsIconic(program.Application()));
+}
+
+TEST_F(MainWindow, LauncherCanAskForMaximisedOrMinimised) {
+    {
+        RunningProgram program(start, SW_SHOWMAXIMIZED);
+        EXPECT_TRUE(WaitUntil([&] { return IsZoomed(program.Main()) != FALSE; }));
+    }
+    RunningProgram program(start, SW_SHOWMINNOACTIVE);
+    EXPECT_TRUE(WaitUntil([&] { return IsIconic(program.Application()) != FALSE; }));
+    EXPECT_FALSE(IsWindowVisible(program.Main()));
+    PostMessageW(program.Application(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(program.Main()) != FALSE; }));
+    EXPECT_EQ(PanelText(Panel(program)), StartList(true));
+}
+
+class HelpWindow : public MainWindow {
+protected:
+    static HWND OpenHelp(const RunningProgram& program) {
+        ClickButton(program, kIdSButHelp);
+        return program.WaitForWindow(L"TForm2");
+    }
+    // The program's help windows, shown or hidden.
+    static int HelpWindows(const RunningProgram& program) {
+        int count = 0;
+        for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+            wchar_t name[16];
+            GetClassNameW(window, name, 16);
+            count += std::wstring(name) == L"TForm2" && GetWindowThreadProcessId(window, nullptr) == program.ThreadId();
+        }
+        return count;
+    }
+    static RECT PlaceOf(HWND window) {
+        RECT r;
+        GetWindowRect(window, &r);
+        return r;
+    }
+};
+
+TEST_F(HelpWindow, HelpShowsOneWindowWithTheUsageTextUnderTheInformationPanel) {
+    RunningProgram program(start);
+    const HWND help = OpenHelp(program);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(TextOf(help), L"Помощь");
+    const int textHeight = WindowFontHeight();
+    const SIZE client = ClientSize(help);
+    EXPECT_EQ(client.cx, MulDiv(392, textHeight, 13));
+    EXPECT_EQ(client.cy, MulDiv(423, textHeight, 13));
+    const RECT outer = PlaceOf(help);
+    EXPECT_NEAR(outer.left, (GetSystemMetrics(SM_CXVIRTUALSCREEN) - (outer.right - outer.left)) / 2, 1);
+    EXPECT_NEAR(outer.top, (GetSystemMetrics(SM_CYVIRTUALSCREEN) - (outer.bottom - outer.top)) / 2, 1);
+    EXPECT_EQ(GetWindow(help, GW_OWNER), program.Application());
+    EXPECT_EQ(program.UnownedWindows().size(), 1u) << "still one taskbar entry";
+
+    const HWND memo = GetDlgItem(help, kIdMemo1);
+    std::wstring text;
+    for (const wchar_t* line : kHelpLines) (text += line) += L"\r\n";
+    EXPECT_EQ(TextOf(memo), text.substr(0, text.size() - 2));
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(program.ThreadId()) == memo; }, 3000));
+
+    // The panel spans from just inside the text's border to its scroll bar: left 1 and
+    // width 373 with edges of 2 and a scroll bar of 16.
+    const HWND panel = GetDlgItem(help, kIdPanInfo);
+    RECT place = PlaceOf(panel);
+    MapWindowPoints(nullptr, help, reinterpret_cast<POINT*>(&place), 2);
+    const int edge = GetSystemMetrics(SM_CYEDGE), scrollBar = GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(place.left, edge - 1);
+    EXPECT_EQ(place.right - place.left, client.cx - scrollBar - 2 * edge + 1);
+    EXPECT_EQ(place.top, MulDiv(1, textHeight, 13));
+    if (edge == 2 && scrollBar == 16 && textHeight == 13) {
+        EXPECT_EQ(place.left, 1);
+        EXPECT_EQ(place.right - place.left, 373);
+    }
+    // The product's name centred on the panel's width.
+    const HWND name = GetDlgItem(panel, kIdLabPName);
+    RECT nameRect = PlaceOf(name);
+    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&nameRect), 2);
+    EXPECT_EQ(TextOf(name), kTitle);
+    EXPECT_EQ(nameRect.left, ((place.right - place.left) - (nameRect.right - nameRect.left)) / 2);
+    EXPECT_EQ(TextOf(GetDlgItem(panel, kIdLabSite)), kSiteAddress);
+    EXPECT_EQ(TextOf(GetDlgItem(panel, kIdLabPost)), kAuthorName);
+
+    OpenHelp(program);
+    Sleep(200);
+    EXPECT_EQ(HelpWindows(program), 1) << "a second Help makes no second window";
+    ClickButton(program, kIdSButClose);
+    EXPECT_EQ(program.WaitForExit(), 0u) << "Exit ends the program with the help window open";
+}
+
+TEST_F(HelpWindow, EscAndTheCloseCommandsHideItAndHelpShowsItAsItWas) {
+    RunningProgram program(start);
+    const HWND help = OpenHelp(program);
+    ASSERT_NE(help, nullptr);
+    const HWND memo = GetDlgItem(help, kIdMemo1);
+    SetWindowPos(help, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);  // moved by the user
+    SendMessageW(memo, WM_VSCROLL, SB_PAGEDOWN, 0);
+    const LRESULT firstLine = SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0);
+    ASSERT_GT(firstLine, 0);
+    const RECT place = PlaceOf(help);
+
+    const auto hidden = [&] { return WaitUntil([&] { return !IsWindowVisible(help); }, 3000); };
+    const auto shownAsBefore = [&] {
+        OpenHelp(program);
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(help) != FALSE; }));
+        const RECT now = PlaceOf(help);
+        EXPECT_EQ(now.left, place.left);
+        EXPECT_EQ(now.top, place.top);
+        EXPECT_EQ(SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0), firstLine);
+    };
+    Activate(help);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(hidden());
+    shownAsBefore();
+    // Esc wherever the focus is: after a click on the panel too.
+    const HWND panel = GetDlgItem(help, kIdPanInfo);
+    Activate(help);
+    Click(panel, {4, 4});
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(hidden());
+    shownAsBefore();
+    Activate(help);
+    PressKeys({VK_MENU}, VK_F4);
+    EXPECT_TRUE(hidden());
+    shownAsBefore();
+    PostMessageW(help, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(hidden());
+    EXPECT_TRUE(program.Running());
+}
+
+TEST_F(HelpWindow, MinimisedAloneItStaysMinimisedOnHelp) {
+    RunningProgram program(start);
+    const HWND help = OpenHelp(program);
+    ASSERT_NE(help, nullptr);
+    PostMessageW(help, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsIconic(help) != FALSE; }));
+    EXPECT_TRUE(IsWindowVisible(program.Main()));
+    EXPECT_FALSE(IsIconic(program.Application()));
+    OpenHelp(program);
+    Sleep(300);
+    EXPECT_TRUE(IsIconic(help));
+    EXPECT_EQ(HelpWindows(program), 1);
+}
+
+TEST_F(HelpWindow, LinksHandTheirAddressesToTheSystem) {
+    const std::wstring log = Environment(L"QUORVEL_LINK_LOG");
+    HANDLE clear = CreateFileW(log.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr);
+    CloseHandle(clear);
+    RunningProgram program(start);
+    const HWND help = OpenHelp(program);
+    ASSERT_NE(help, nullptr);
+    const HWND panel = GetDlgItem(help, kIdPanInfo);
+    const HWND site = GetDlgItem(panel, kIdLabSite), post = GetDlgItem(panel, kIdLabPost);
+    Click(site, Centre(site));
+    EXPECT_TRUE(WaitUntil([&] { return ReadBytes(log) == "http://www.quorvel.example.org/\n"; }, 20000))
+        << ReadBytes(log);
+    Click(post, Centre(post));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return ReadBytes(log) ==
+                   "http://www.quorvel.example.org/\nmailto:author@quorvel.example.org?subject=Quorvel%20%20ver%201.0\n";
+        },
+        20000))
+        << ReadBytes(log);
+    EXPECT_EQ(TextOf(site), kSiteAddress) << "the label keeps the address as stored";
+    EXPECT_TRUE(IsWindowVisible(help));
+}
+
+}  // namespace
+}  // namespace quorvel
