@@ -13,14 +13,15 @@ constexpr std::size_t kHourglassPosition = 100;
 }  // namespace
 
 const SortedNames& FileList::FileNames() {
-    if (!scanned_) ScanFiles();
+    if (needsScan_) ScanFiles();
     return names_;
 }
 
 void FileList::ScanFiles() {
-    scanned_ = true;
+    needsScan_ = false;
     if (std::uint32_t code = services_.files.EnterDirectory(folder_)) throw FolderError(code);
     names_ = {};
+    scannedSizes_.clear();
     PointerRestorer pointer(services_.pointer);
     SortedNamesBuilder builder(services_.text);
     PositionWatch watch(kHourglassPosition);
@@ -29,6 +30,7 @@ void FileList::ScanFiles() {
         services_.files.List(L"*.*", [&](const DirEntry& entry) {
             if (!IsListedFile(entry.attributes)) return;
             const RankedName added = builder.Add(entry.name);
+            scannedSizes_.push_back(entry.size);
             if (!hourglass && watch.Add(added)) {
                 services_.pointer.ShowHourglass();
                 hourglass = true;
@@ -46,7 +48,7 @@ void FileList::FollowFolder(const std::wstring& folderPath, const std::function<
     if (SameFolderIgnoringCase(services_.text, folder_, folderPath) && !caseSensitive()) return;
     if (std::uint32_t code = services_.files.EnterDirectory(folderPath)) throw FolderError(code);
     folder_ = services_.files.CurrentDirectory();
-    ScanFiles();
+    needsScan_ = true;
 }
 
 }  // namespace quorvel

@@ -129,10 +129,10 @@ TEST_F(FolderViewTest, ScanThatRunsOutOfMemoryKeepsTheNamesPlacedSoFar) {
     for (const wchar_t* name : {L"e", L"d", L"c", L"b", L"a"}) files.AddFile(std::wstring(L"D:\\Docs\\") + name);
     chain.Start(L"C:\\Docs");
     chain.Names();
+    view().OnChange = [&] { chain.Names(); };  // as the rebuild does, the change reads the new names
     chain.text.sortKeysLeft = 3;
     EXPECT_EQ(ErrorMessageOf([&] { view().SetFolderPath(L"D:\\Docs"); }), L"Unable to insert a line");
     EXPECT_EQ(view().FolderPath(), L"D:\\Docs");
-    EXPECT_EQ(chain.changes, 0);
     EXPECT_EQ(chain.pointer.shape, testing::FakePointer::kArrow);
     chain.text.sortKeysLeft = -1;
     EXPECT_EQ(chain.Names(), (std::vector<std::string>{"d", "d.txt", "e"}));

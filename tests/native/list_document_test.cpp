@@ -1,0 +1,44 @@
+#include "listing/list_document.h"
+
+#include <gtest/gtest.h>
+
+#include "listing/list_text.h"
+#include "tests/support/scan_chain.h"
+
+namespace quorvel {
+namespace {
+
+// A rebuild right after a change of folder takes the sizes from the scan it ran; every
+// later rebuild looks them up afresh in one more pass over the folder.
+TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
+    testing::FakeScanChain chain;
+    chain.files.AddDrive(L'C');
+    chain.files.AddFolder(L"C:\\Start");
+    chain.files.AddFile(L"C:\\D\\a.txt", 10);
+    chain.files.AddFile(L"C:\\D\\b.txt", 20);
+    chain.Start(L"C:\\Start");
+    std::vector<ListDocument> rebuilds;
+    const auto rebuild = [&](bool sizes) {
+        rebuilds.push_back(BuildListDocument(chain.services, *chain.folders, *chain.fileList, sizes));
+    };
+    chain.folders->OnChange = [&] { rebuild(true); };
+
+    chain.folders->SetFolderPath(L"C:\\D");
+    EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1);
+    EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 0) << "the scan's own pass gave the sizes";
+    chain.files.SetSize(L"C:\\D\\a.txt", 11);
+    rebuild(false);
+    rebuild(true);
+    EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1) << "no rescan for the size box";
+    EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 1);
+
+    ASSERT_EQ(rebuilds.size(), 3u);
+    const std::string header = "\xCF\xE0\xEF\xEA\xE0 \"C:\\D\" \xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2 2 \xF4\xE0\xE9\xEB\xE0(\xEE\xE2):\r\n";
+    EXPECT_EQ(rebuilds[0].text, header + SizedLine("a.txt", 10) + "\r\n" + SizedLine("b.txt", 20) + "\r\n");
+    EXPECT_EQ(rebuilds[1].text, header + "a.txt\r\nb.txt\r\n");
+    EXPECT_EQ(rebuilds[2].text, header + SizedLine("a.txt", 11) + "\r\n" + SizedLine("b.txt", 20) + "\r\n");
+    EXPECT_EQ(rebuilds[2].countCaption, "\xC2\xF1\xE5\xE3\xEE 2 \xF4\xE0\xE9\xEB\xE0(\xEE\xE2)");
+}
+
+}  // namespace
+}  // namespace quorvel
