@@ -26,12 +26,16 @@ void FileList::ScanFiles() {
     SortedNamesBuilder builder(services_.text);
     PositionWatch watch(kHourglassPosition);
     bool hourglass = false;
+    std::string key;
     try {
         services_.files.List(L"*.*", [&](const DirEntry& entry) {
             if (!IsListedFile(entry.attributes)) return;
-            const RankedName added = builder.Add(entry.name);
+            const std::string_view added = builder.Add(entry.name);
             scannedSizes_.push_back(entry.size);
-            if (!hourglass && watch.Add(added)) {
+            if (hourglass) return;
+            key.clear();
+            builder.AppendKey(added, key);
+            if (watch.Add({key, added})) {
                 services_.pointer.ShowHourglass();
                 hourglass = true;
             }

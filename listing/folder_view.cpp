@@ -1,10 +1,12 @@
 #include "listing/folder_view.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "listing/drive_list.h"
 #include "listing/file_list.h"
 #include "listing/folder_error.h"
 #include "listing/folder_path.h"
-#include "listing/sorted_names.h"
 
 namespace quorvel {
 namespace {
@@ -115,17 +117,25 @@ void FolderView::BuildEntries() {
         const FolderGlyph glyph = i + 1 == levelCount_ ? FolderGlyph::Current : FolderGlyph::Open;
         entries_.push_back({levels[i], Shown(levels[i]), glyph, static_cast<int>(i)});
     }
-    SortedNamesBuilder builder(services_.text);
+    struct Subfolder {
+        std::string key;
+        std::wstring name;
+    };
+    std::vector<Subfolder> subfolders;
     services_.files.List(ChildPath(folderPath_, L"*.*"), [&](const DirEntry& entry) {
-        if (IsListedFolder(entry)) builder.Add(entry.name);
+        if (!IsListedFolder(entry)) return;
+        Subfolder folder{{}, std::wstring(entry.name)};
+        services_.text.AppendSortKey(folder.name, folder.key);
+        subfolders.push_back(std::move(folder));
     });
-    const SortedNames folders = builder.Finish();
+    std::sort(subfolders.begin(), subfolders.end(),
+              [](const Subfolder& a, const Subfolder& b) { return std::tie(a.key, a.name) < std::tie(b.key, b.name); });
     const int indent = static_cast<int>(levelCount_);
-    for (std::size_t i = 0; i < folders.Count(); ++i) {
-        const std::wstring_view name = folders.WideName(i);
+    for (std::size_t i = 0; i < subfolders.size(); ++i) {
         // A case-sensitive volume may hold names that differ only in case: the first is kept.
-        if (i > 0 && services_.text.Compare(folders.WideName(i - 1), name, true) == 0) continue;
-        entries_.push_back({std::wstring(name), Shown(name), FolderGlyph::Closed, indent});
+        if (i > 0 && subfolders[i - 1].key == subfolders[i].key) continue;
+        const std::wstring& name = subfolders[i].name;
+        entries_.push_back({name, Shown(name), FolderGlyph::Closed, indent});
     }
 }
 

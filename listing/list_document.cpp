@@ -18,7 +18,7 @@ ListDocument BuildListDocument(const Services& services, const FolderView& folde
     if (withSizes && scansNow) {
         document.text = ListText(folder, names, &fileList.ScannedSizes());
     } else if (withSizes) {
-        const std::vector<std::uint64_t> sizes = LookUpSizes(services.files, folderView.FolderPath(), names);
+        const std::vector<std::uint64_t> sizes = LookUpSizes(services.files, services.text, folderView.FolderPath(), names);
         document.text = ListText(folder, names, &sizes);
     } else {
         document.text = ListText(folder, names, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
-// The order of listed names: the locale's case-ignoring sort key first, then the exact
-// name, so that names the locale holds equal still come out in one fixed order.
+// The order of listed names: the locale's case-ignoring sort key first, then the name's
+// bytes, so that names the locale holds equal still come out in one fixed order.
 
 #include <string_view>
 
@@ -8,7 +8,7 @@ namespace quorvel {
 
 struct RankedName {
     std::string_view key;
-    std::wstring_view name;
+    std::string_view name;
 };
 
 inline bool Before(const RankedName& a, const RankedName& b) {

@@ -10,7 +10,7 @@ bool PositionWatch::Add(const RankedName& name) {
     auto at = std::lower_bound(smallest_.begin(), smallest_.end(), name,
                                [](const Kept& kept, const RankedName& n) { return Before(kept.Ranked(), n); });
     const std::size_t landed = static_cast<std::size_t>(at - smallest_.begin());
-    smallest_.insert(at, Kept{std::string(name.key), std::wstring(name.name)});
+    smallest_.insert(at, Kept{std::string(name.key), std::string(name.name)});
     if (smallest_.size() > room) smallest_.pop_back();
     return landed == position_;
 }

@@ -21,7 +21,7 @@ public:
 private:
     struct Kept {
         std::string key;
-        std::wstring name;
+        std::string name;
         RankedName Ranked() const { return {key, name}; }
     };
     std::size_t position_;

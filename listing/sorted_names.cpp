@@ -4,41 +4,40 @@
 
 namespace quorvel {
 
-RankedName SortedNamesBuilder::Add(std::wstring_view name) {
-    SortedNames::Item item{};
-    item.wideOffset = static_cast<std::uint32_t>(names_.wide_.size());
-    item.wideLength = static_cast<std::uint32_t>(name.size());
-    item.ansiOffset = static_cast<std::uint32_t>(names_.ansi_.size());
-    names_.wide_.append(name);
-    text_.AppendAnsi(name, names_.ansi_);
-    item.ansiLength = static_cast<std::uint32_t>(names_.ansi_.size() - item.ansiOffset);
+std::string_view SortedNamesBuilder::Add(std::wstring_view name) {
+    scratch_.clear();
+    text_.AppendAnsi(name, scratch_);
+    names_.offsets_.push_back(names_.names_.Add(scratch_));
+    return scratch_;
+}
 
-    Pending pending{};
-    pending.keyOffset = static_cast<std::uint32_t>(keys_.size());
-    text_.AppendSortKey(name, keys_);
-    pending.keyLength = static_cast<std::uint32_t>(keys_.size() - pending.keyOffset);
-    for (std::uint32_t i = 0; i < 8; ++i) {
-        const unsigned char byte = i < pending.keyLength ? keys_[pending.keyOffset + i] : 0;
-        pending.prefix = (pending.prefix << 8) | byte;
-    }
-    pending.index = static_cast<std::uint32_t>(names_.items_.size());
-
-    names_.items_.push_back(item);
-    pending_.push_back(pending);
-    return {std::string_view(keys_).substr(pending.keyOffset, pending.keyLength), names_.WideAt(pending.index)};
+void SortedNamesBuilder::AppendKey(std::string_view name, std::string& key) const {
+    text_.AppendSortKey(text_.Widen(name), key);
 }
 
 SortedNames SortedNamesBuilder::Finish() {
-    const std::string_view keys = keys_;
-    std::sort(pending_.begin(), pending_.end(), [&](const Pending& a, const Pending& b) {
+    struct Pending {
+        std::uint64_t prefix;  // the key's first bytes, big-endian: most comparisons end here
+        std::uint32_t keyOffset, index;
+    };
+    const std::size_t count = names_.offsets_.size();
+    ByteArena keys;
+    std::vector<Pending> pending(count);
+    for (std::uint32_t k = 0; k < count; ++k) {
+        scratch_.clear();
+        AppendKey(names_.ScannedName(k), scratch_);
+        std::uint64_t prefix = 0;
+        for (std::size_t i = 0; i < 8; ++i)
+            prefix = (prefix << 8) | (i < scratch_.size() ? static_cast<unsigned char>(scratch_[i]) : 0);
+        pending[k] = {prefix, keys.Add(scratch_), k};
+    }
+    std::sort(pending.begin(), pending.end(), [&](const Pending& a, const Pending& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        return Before({keys.substr(a.keyOffset, a.keyLength), names_.WideAt(a.index)},
-                      {keys.substr(b.keyOffset, b.keyLength), names_.WideAt(b.index)});
+        return Before({keys.At(a.keyOffset), names_.ScannedName(a.index)},
+                      {keys.At(b.keyOffset), names_.ScannedName(b.index)});
     });
-    names_.order_.reserve(pending_.size());
-    for (const Pending& p : pending_) names_.order_.push_back(p.index);
-    keys_ = {};
-    pending_ = {};
+    names_.order_.reserve(count);
+    for (const Pending& p : pending) names_.order_.push_back(p.index);
     return std::move(names_);
 }
 

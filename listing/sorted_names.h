@@ -1,6 +1,6 @@
 #pragma once
-// The names of the listed folder's files, sorted: each name as the system reports it
-// (kept for size look-ups) and in the ANSI code page (what the list shows).
+// The names of the listed folder's files in the ANSI code page, sorted. They are what
+// the list shows and what the size look-up compares, as single-byte names would be.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "listing/byte_arena.h"
 #include "listing/name_order.h"
 #include "platform/locale_text.h"
 
@@ -16,47 +17,38 @@ namespace quorvel {
 class SortedNames {
 public:
     std::size_t Count() const { return order_.size(); }
-    // The name at sorted position i, in the ANSI code page.
-    std::string_view Name(std::size_t i) const { return AnsiAt(order_[i]); }
-    std::wstring_view WideName(std::size_t i) const { return WideAt(order_[i]); }
+    // The name at sorted position i.
+    std::string_view Name(std::size_t i) const { return names_.At(offsets_[order_[i]]); }
     // Where the name at sorted position i stood in the scan.
     std::size_t ScanIndex(std::size_t i) const { return order_[i]; }
     // The k-th listed name in the order the scan met it.
-    std::wstring_view ScannedName(std::size_t k) const { return WideAt(k); }
+    std::string_view ScannedName(std::size_t k) const { return names_.At(offsets_[k]); }
 
 private:
     friend class SortedNamesBuilder;
-    struct Item {
-        std::uint32_t wideOffset, wideLength, ansiOffset, ansiLength;
-    };
-    std::string_view AnsiAt(std::size_t k) const { return {ansi_.data() + items_[k].ansiOffset, items_[k].ansiLength}; }
-    std::wstring_view WideAt(std::size_t k) const { return {wide_.data() + items_[k].wideOffset, items_[k].wideLength}; }
-
-    std::wstring wide_;
-    std::string ansi_;
-    std::vector<Item> items_;            // in scan order
-    std::vector<std::uint32_t> order_;   // scan indexes in sorted order
+    ByteArena names_;
+    std::vector<std::uint32_t> offsets_;  // in scan order
+    std::vector<std::uint32_t> order_;    // scan indexes in sorted order
 };
 
 // Collects names as a scan meets them and sorts them once at the end: one sort key per
 // name instead of a locale comparison per pair, and no insertion into a sorted array.
+// The keys are made after the scan, from the single-byte names, so that they never share
+// memory with the system's listing of a large folder.
 class SortedNamesBuilder {
 public:
     explicit SortedNamesBuilder(const LocaleText& text) : text_(text) {}
 
-    // The returned views stay valid until the next Add.
-    RankedName Add(std::wstring_view name);
+    // Keeps the name in the ANSI code page; gives that form, valid until the next Add.
+    std::string_view Add(std::wstring_view name);
+    // The sort key of a name in the form Add gave.
+    void AppendKey(std::string_view name, std::string& key) const;
     SortedNames Finish();
 
 private:
-    struct Pending {
-        std::uint64_t prefix;  // the key's first bytes, big-endian: most comparisons end here
-        std::uint32_t keyOffset, keyLength, index;
-    };
     const LocaleText& text_;
     SortedNames names_;
-    std::string keys_;
-    std::vector<Pending> pending_;
+    std::string scratch_;
 };
 
 }  // namespace quorvel

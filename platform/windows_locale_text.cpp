@@ -42,4 +42,6 @@ void WindowsLocaleText::AppendSortKey(std::wstring_view text, std::string& key) 
 
 void WindowsLocaleText::AppendAnsi(std::wstring_view text, std::string& out) const { quorvel::AppendAnsi(text, out); }
 
+std::wstring WindowsLocaleText::Widen(std::string_view ansi) const { return FromAnsi(ansi); }
+
 }  // namespace quorvel

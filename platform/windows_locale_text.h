@@ -11,6 +11,7 @@ public:
     std::wstring Lower(std::wstring_view text) const override;
     void AppendSortKey(std::wstring_view text, std::string& key) const override;
     void AppendAnsi(std::wstring_view text, std::string& out) const override;
+    std::wstring Widen(std::string_view ansi) const override;
 };
 
 }  // namespace quorvel

@@ -11,7 +11,7 @@ namespace quorvel {
 class ListPanel : public Control {
 public:
     void Create(HWND parent, int id, Bounds bounds, HFONT font);
-    // The whole text in one go, with redrawing suspended until it is all in.
+    // The whole text, with redrawing suspended until it is all in.
     void SetListText(const std::string& ansiText);
 };
 

@@ -130,11 +130,11 @@ TEST_F(FolderViewTest, ScanThatRunsOutOfMemoryKeepsTheNamesPlacedSoFar) {
     chain.Start(L"C:\\Docs");
     chain.Names();
     view().OnChange = [&] { chain.Names(); };  // as the rebuild does, the change reads the new names
-    chain.text.sortKeysLeft = 3;
+    chain.text.conversionsLeft = 3;
     EXPECT_EQ(ErrorMessageOf([&] { view().SetFolderPath(L"D:\\Docs"); }), L"Unable to insert a line");
     EXPECT_EQ(view().FolderPath(), L"D:\\Docs");
     EXPECT_EQ(chain.pointer.shape, testing::FakePointer::kArrow);
-    chain.text.sortKeysLeft = -1;
+    chain.text.conversionsLeft = -1;
     EXPECT_EQ(chain.Names(), (std::vector<std::string>{"d", "d.txt", "e"}));
 }
 

@@ -24,7 +24,7 @@ std::vector<std::size_t> LandingsByWatch(const std::vector<std::string>& keys, s
     PositionWatch watch(position);
     std::vector<std::size_t> landings;
     for (std::size_t i = 0; i < keys.size(); ++i)
-        if (watch.Add({keys[i], L"same name"})) landings.push_back(i);
+        if (watch.Add({keys[i], "same name"})) landings.push_back(i);
     return landings;
 }
 
@@ -47,9 +47,9 @@ TEST(PositionWatch, AgreesWithInsertionIntoASortedList) {
 
 TEST(PositionWatch, EqualKeysAreOrderedByName) {
     PositionWatch watch(1);
-    EXPECT_FALSE(watch.Add({"k", L"b"}));
-    EXPECT_TRUE(watch.Add({"k", L"c"}));
-    EXPECT_FALSE(watch.Add({"k", L"a"}));
+    EXPECT_FALSE(watch.Add({"k", "b"}));
+    EXPECT_TRUE(watch.Add({"k", "c"}));
+    EXPECT_FALSE(watch.Add({"k", "a"}));
 }
 
 }  // namespace

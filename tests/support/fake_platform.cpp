@@ -224,8 +224,6 @@ std::wstring FakeLocaleText::Lower(std::wstring_view text) const {
 }
 
 void FakeLocaleText::AppendSortKey(std::wstring_view text, std::string& key) const {
-    if (sortKeysLeft == 0) throw std::bad_alloc();
-    if (sortKeysLeft > 0) --sortKeysLeft;
     for (wchar_t c : text) {
         const auto v = static_cast<std::uint32_t>(Fold(c));
         key += static_cast<char>(v >> 16);
@@ -236,6 +234,8 @@ void FakeLocaleText::AppendSortKey(std::wstring_view text, std::string& key) con
 }
 
 void FakeLocaleText::AppendAnsi(std::wstring_view text, std::string& out) const {
+    if (conversionsLeft == 0) throw std::bad_alloc();
+    if (conversionsLeft > 0) --conversionsLeft;
     for (wchar_t c : text) {
         if (c < 0x80)
             out += static_cast<char>(c);
@@ -244,6 +244,15 @@ void FakeLocaleText::AppendAnsi(std::wstring_view text, std::string& out) const 
         else
             out += '?';
     }
+}
+
+std::wstring FakeLocaleText::Widen(std::string_view ansi) const {
+    std::wstring wide;
+    for (char c : ansi) {
+        const auto byte = static_cast<unsigned char>(c);
+        wide += byte >= 0xC0 ? static_cast<wchar_t>(0x410 + (byte - 0xC0)) : static_cast<wchar_t>(byte);
+    }
+    return wide;
 }
 
 }  // namespace quorvel::testing

@@ -92,9 +92,10 @@ public:
     std::wstring Lower(std::wstring_view text) const override;
     void AppendSortKey(std::wstring_view text, std::string& key) const override;
     void AppendAnsi(std::wstring_view text, std::string& out) const override;
+    std::wstring Widen(std::string_view ansi) const override;
 
-    // Memory runs out after this many sort keys; negative: never.
-    mutable int sortKeysLeft = -1;
+    // Memory runs out after this many names in the ANSI code page; negative: never.
+    mutable int conversionsLeft = -1;
 };
 
 class FakePointer : public MousePointer {

@@ -93,6 +93,8 @@ RunningProgram::RunningProgram(const std::wstring& startFolder, int showCommand)
         return main_ != nullptr;
     });
     if (!main_) throw std::runtime_error("no main window");
+    // Shown, with its lists filled, unless the launcher asked for it minimised.
+    if (showCommand != SW_SHOWMINNOACTIVE) WaitUntil([&] { return IsWindowVisible(main_) != FALSE; });
 }
 
 RunningProgram::~RunningProgram() {

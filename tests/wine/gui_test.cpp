@@ -108,6 +108,23 @@ TEST_F(MainWindow, OpensASubfolderByDoubleClickAndTheParentByEnter) {
     EXPECT_EQ(Count(program), L"Всего 2 файла(ов)");
 }
 
+TEST_F(MainWindow, PanelHoldsEveryLineOfALongList) {
+    const std::wstring many = scratch.Folder(L"Start\\Many");
+    std::vector<ListedFile> files;
+    for (int i = 0; i < 3000; ++i) {
+        const std::wstring name = L"file " + std::to_wstring(100000 + i) + L".txt";
+        scratch.File(L"Start\\Many\\" + name);
+        files.push_back({Ansi(name), 0});
+    }
+    RunningProgram program(start);
+    const HWND folders = program.Control(kIdDLBox);
+    const std::vector<std::wstring> entries = ListItems(folders);
+    const int manyIndex = static_cast<int>(std::find(entries.begin(), entries.end(), L"Many") - entries.begin());
+    DoubleClick(folders, ListItemCentre(folders, manyIndex));
+    EXPECT_TRUE(WaitUntil([&] { return Count(program) == L"Всего 3000 файла(ов)"; }));
+    EXPECT_EQ(PanelText(Panel(program)), ExpectedList(many, files, true));
+}
+
 TEST_F(MainWindow, SizeBoxSwitchesTheSizesByClickAndBySpace) {
     RunningProgram program(start);
     const HWND box = program.Control(kIdCBoxFSize);

@@ -45,10 +45,11 @@ TEST(SortOrder, SortKeysAgreeWithTheLocalesComparison) {
         builder.Add(name);
     }
     const SortedNames names = builder.Finish();
+    // As a sorted list of single-byte names compares them.
     for (std::size_t i = 1; i < names.Count(); ++i) {
-        const std::wstring a(names.WideName(i - 1)), b(names.WideName(i));
-        EXPECT_LE(CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1), CSTR_EQUAL)
-            << Ansi(a) << " before " << Ansi(b);
+        const std::string a(names.Name(i - 1)), b(names.Name(i));
+        EXPECT_LE(CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1), CSTR_EQUAL)
+            << a << " before " << b;
     }
 }
 
@@ -73,8 +74,8 @@ TEST(Scan, NameOutsideTheCodePageIsListedReplacedWithItsRealSize) {
     scratch.File(L"\x65E5\x672C.txt", "12345");
     scratch.Folder(L"\x03A9mega");
     Chain chain(scratch.Path());
-    const std::string list = chain.List(true);
-    EXPECT_NE(list.find(SizedLine("??.txt", 5)), std::string::npos) << list;
+    EXPECT_NE(chain.List(true).find(SizedLine("??.txt", 5)), std::string::npos) << "in the scan's pass";
+    EXPECT_NE(chain.List(true).find(SizedLine("??.txt", 5)), std::string::npos) << "looked up again";
     chain.folders->SetFolderPath(scratch / L"\x03A9mega");
     EXPECT_EQ(chain.folders->FolderPath(), scratch / L"\x03A9mega");
 }

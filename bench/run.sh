@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Benchmarks Quorvel on large folders beside dir, a minimal enumeration program and the
+# Linux tools, then the window on a folder of 100,000 files, then the pure core natively.
+# Usage: bench/run.sh [SIZES [ROUNDS]]   (defaults 10000,100000,1000000 and 5)
+# QUORVEL_BENCH_DATA chooses where the test folders live (made once, reused).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+. scripts/env.sh
+quorvel_display
+sizes=${1:-10000,100000,1000000}
+rounds=${2:-5}
+data=${QUORVEL_BENCH_DATA:-/var/tmp/quorvel-bench}
+gui_size=100000
+case ",$sizes," in *",$gui_size,"*) ;; *) gui_size=${sizes##*,} ;; esac
+
+cmake -S . -B "$QUORVEL_BUILD/win" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$QUORVEL_BUILD/win" --target Quorvel limit gui_open_folder -j"$(nproc)" >/dev/null
+cmake -S . -B "$QUORVEL_BUILD/bench-host" -DCMAKE_BUILD_TYPE=Release -DQUORVEL_SANITIZE=OFF >/dev/null
+cmake --build "$QUORVEL_BUILD/bench-host" --target core_bench -j"$(nproc)" >/dev/null
+
+python3 bench/make_folders.py "$data" ${sizes//,/ } >/dev/null
+# One server for the whole run, its service processes started before any timing.
+wineserver -p >/dev/null 2>&1 &
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wine cmd /c exit >/dev/null 2>&1 </dev/null
+python3 bench/run.py --build "$QUORVEL_BUILD" --data "$data" --sizes "$sizes" --rounds "$rounds" \
+    --gui "$gui_size" --output "$QUORVEL_BUILD/bench-results.md"
+"$QUORVEL_BUILD/bench-host/bench/core_bench" --benchmark_min_time=1
