@@ -49,6 +49,7 @@ private:
     const LocaleText& text_;
     SortedNames names_;
     std::string scratch_;
+    mutable std::wstring wide_;
 };
 
 }  // namespace quorvel

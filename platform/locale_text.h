@@ -19,8 +19,13 @@ public:
     // Appends the text in the ANSI code page, unrepresentable characters replaced as the
     // system replaces them.
     virtual void AppendAnsi(std::wstring_view text, std::string& out) const = 0;
-    // Text in the ANSI code page as UTF-16.
-    virtual std::wstring Widen(std::string_view ansi) const = 0;
+    // Text in the ANSI code page as UTF-16, into a buffer that can be reused.
+    virtual void Widen(std::string_view ansi, std::wstring& wide) const = 0;
+    std::wstring Widen(std::string_view ansi) const {
+        std::wstring wide;
+        Widen(ansi, wide);
+        return wide;
+    }
 };
 
 }  // namespace quorvel

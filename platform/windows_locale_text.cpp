@@ -42,6 +42,11 @@ void WindowsLocaleText::AppendSortKey(std::wstring_view text, std::string& key) 
 
 void WindowsLocaleText::AppendAnsi(std::wstring_view text, std::string& out) const { quorvel::AppendAnsi(text, out); }
 
-std::wstring WindowsLocaleText::Widen(std::string_view ansi) const { return FromAnsi(ansi); }
+void WindowsLocaleText::Widen(std::string_view ansi, std::wstring& wide) const {
+    wide.resize(ansi.size());  // a byte is at most one UTF-16 unit in a single-byte code page
+    if (ansi.empty()) return;
+    wide.resize(MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
+                                    static_cast<int>(wide.size())));
+}
 
 }  // namespace quorvel

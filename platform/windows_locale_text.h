@@ -11,7 +11,8 @@ public:
     std::wstring Lower(std::wstring_view text) const override;
     void AppendSortKey(std::wstring_view text, std::string& key) const override;
     void AppendAnsi(std::wstring_view text, std::string& out) const override;
-    std::wstring Widen(std::string_view ansi) const override;
+    void Widen(std::string_view ansi, std::wstring& wide) const override;
+    using LocaleText::Widen;
 };
 
 }  // namespace quorvel

@@ -246,13 +246,12 @@ void FakeLocaleText::AppendAnsi(std::wstring_view text, std::string& out) const 
     }
 }
 
-std::wstring FakeLocaleText::Widen(std::string_view ansi) const {
-    std::wstring wide;
+void FakeLocaleText::Widen(std::string_view ansi, std::wstring& wide) const {
+    wide.clear();
     for (char c : ansi) {
         const auto byte = static_cast<unsigned char>(c);
         wide += byte >= 0xC0 ? static_cast<wchar_t>(0x410 + (byte - 0xC0)) : static_cast<wchar_t>(byte);
     }
-    return wide;
 }
 
 }  // namespace quorvel::testing

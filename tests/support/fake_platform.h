@@ -92,7 +92,8 @@ public:
     std::wstring Lower(std::wstring_view text) const override;
     void AppendSortKey(std::wstring_view text, std::string& key) const override;
     void AppendAnsi(std::wstring_view text, std::string& out) const override;
-    std::wstring Widen(std::string_view ansi) const override;
+    void Widen(std::string_view ansi, std::wstring& wide) const override;
+    using LocaleText::Widen;
 
     // Memory runs out after this many names in the ANSI code page; negative: never.
     mutable int conversionsLeft = -1;
