@@ -22,12 +22,25 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
-def run(command, cwd, stdout=None):
-    """Wall time in seconds and peak memory in MiB of one run of the command."""
+def run(command, cwd, stdout=None, limit=None):
+    """Wall time in seconds and peak memory in MiB of one run of the command; a run that
+    passes the time limit is stopped and counts as infinitely long."""
     out = open(stdout, "w") if stdout else subprocess.DEVNULL
     start = time.perf_counter()
     process = subprocess.Popen(command, cwd=cwd, stdout=out, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
+    while limit:
+        pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+        if pid:
+            break
+        if time.perf_counter() - start > limit:
+            process.kill()
+            os.wait4(process.pid, 0)
+            if stdout:
+                out.close()
+            return float("inf"), float("nan")
+        time.sleep(0.5)
+    else:
+        _, status, usage = os.wait4(process.pid, 0)
     elapsed = time.perf_counter() - start
     process.returncode = os.waitstatus_to_exitcode(status)
     if stdout:
@@ -52,17 +65,31 @@ def commands(build, folder, out):
     }
 
 
+# Wine's dir takes time that grows with the square of the folder's size: on the largest
+# folders it runs once, and is stopped after ten minutes.
+SLOW = ("dir", "dir /b")
+SLOW_FROM = 1_000_000
+SLOW_LIMIT = 600
+
+
 def measure(build, data, count, rounds, start):
     folder = os.path.join(data, f"files-{count}")
     out = os.path.join(data, "out.txt")
     results = {name: [] for name in commands(build, folder, out)}
     list_size = 0
-    for _ in range(rounds):
+    for round_ in range(rounds):
         for name, (command, stdout) in commands(build, folder, out).items():
-            results[name].append(run(command, start, stdout))
+            slow = name in SLOW and count >= SLOW_FROM
+            if slow and round_ > 0:
+                continue
+            results[name].append(run(command, start, stdout, SLOW_LIMIT if slow else None))
             if name == "Quorvel (sizes)":
                 list_size = os.path.getsize(out)
     return results, list_size
+
+
+def seconds(value):
+    return f"> {SLOW_LIMIT}" if value == float("inf") else f"{value:.3f}"
 
 
 def median(samples, field):
@@ -85,6 +112,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--gui", type=int, default=100000, help="folder size for the window's figure; 0: none")
     parser.add_argument("--output", required=True)
+    parser.add_argument("--readme", help="README to show the table in, between its bench markers")
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
     start = os.path.join(args.data, "start")
@@ -94,7 +122,8 @@ def main():
 
     lines = [f"Measured {datetime.date.today().isoformat()} on {os.cpu_count()} cores, Wine "
              f"{subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()}; "
-             f"median of {args.rounds} rounds, commands alternating, started from a folder of 3 files.", ""]
+             f"median of {args.rounds} rounds, commands alternating, started from a folder of 3 files "
+             f"(dir: one round from {SLOW_FROM:,} files, stopped after {SLOW_LIMIT} s).", ""]
     per_file = {}
     for count in sizes:
         results, list_size = measure(args.build, args.data, count, args.rounds, start)
@@ -104,8 +133,8 @@ def main():
                   "| command | median s | min s | max s | peak MiB |", "|---|---|---|---|---|"]
         for name, samples in results.items():
             times = [s[0] for s in samples]
-            lines.append(f"| {name} | {median(samples, 0):.3f} | {min(times):.3f} | {max(times):.3f} | "
-                         f"{max(s[1] for s in samples):.0f} |")
+            lines.append(f"| {name} | {seconds(median(samples, 0))} | {seconds(min(times))} | "
+                         f"{seconds(max(times))} | {max(s[1] for s in samples):.0f} |")
         peak = max(s[1] for s in results["Quorvel (sizes)"])
         lines += ["", f"Quorvel / limit: {quorvel / limit:.2f} (sizes), "
                       f"{median(results['Quorvel n'], 0) / limit:.2f} (n). "
@@ -128,6 +157,13 @@ def main():
     report = "\n".join(lines)
     with open(args.output, "w") as f:
         f.write(report + "\n")
+    if args.readme:
+        with open(args.readme) as f:
+            text = f.read()
+        start_mark, end_mark = "<!-- bench:start -->", "<!-- bench:end -->"
+        head, rest = text.split(start_mark)
+        with open(args.readme, "w") as f:
+            f.write(head + start_mark + "\n" + report + "\n" + end_mark + rest.split(end_mark)[1])
     print(report)
 
 

@@ -2,12 +2,22 @@
 # Benchmarks Quorvel on large folders beside dir, a minimal enumeration program and the
 # Linux tools, then the window on a folder of 100,000 files, then the pure core natively.
 # Usage: bench/run.sh [SIZES [ROUNDS]]   (defaults 10000,100000,1000000 and 5)
-# QUORVEL_BENCH_DATA chooses where the test folders live (made once, reused).
+#        bench/run.sh --smoke              (a small folder, one round: that it all still runs)
+# QUORVEL_BENCH_DATA chooses where the test folders live (made once, reused); a run of the
+# full sizes shows its table in the README.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 . scripts/env.sh
 quorvel_display
+readme=()
+core_filter=.
+if [ "${1:-}" = --smoke ]; then
+    set -- 2000 1
+    core_filter=ListText
+elif [ -z "${1:-}" ]; then
+    readme=(--readme README.md)
+fi
 sizes=${1:-10000,100000,1000000}
 rounds=${2:-5}
 data=${QUORVEL_BENCH_DATA:-/var/tmp/quorvel-bench}
@@ -26,5 +36,5 @@ wineserver -p >/dev/null 2>&1 &
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine cmd /c exit >/dev/null 2>&1 </dev/null
 python3 bench/run.py --build "$QUORVEL_BUILD" --data "$data" --sizes "$sizes" --rounds "$rounds" \
-    --gui "$gui_size" --output "$QUORVEL_BUILD/bench-results.md"
-"$QUORVEL_BUILD/bench-host/bench/core_bench" --benchmark_min_time=1
+    --gui "$gui_size" --output "$QUORVEL_BUILD/bench-results.md" "${readme[@]}"
+"$QUORVEL_BUILD/bench-host/bench/core_bench" --benchmark_filter="$core_filter"

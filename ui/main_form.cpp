@@ -3,7 +3,6 @@
 #include "listing/list_document.h"
 #include "listing/list_output.h"
 #include "platform/text_codec.h"
-#include "resources/resource_ids.h"
 #include "ui/control_ids.h"
 #include "ui/help_form.h"
 
