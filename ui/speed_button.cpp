@@ -63,7 +63,10 @@ LRESULT SpeedButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_LBUTTONUP: {
             if (!pressed_) return 0;
-            const bool click = hot_;
+            // Where the button is released decides, whatever moves were seen before.
+            RECT client;
+            GetClientRect(Handle(), &client);
+            const bool click = PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             ReleaseCapture();
             // Last: the click may close the window that holds the button.
             if (click && OnClick) OnClick();

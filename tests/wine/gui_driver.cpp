@@ -49,6 +49,18 @@ POINT OnScreen(HWND window, POINT at) {
     return at;
 }
 
+// A move lands asynchronously: a button event sent before it arrives could come first.
+void MoveTo(POINT screen) {
+    Send(MouseAt(screen, 0));
+    WaitUntil(
+        [&] {
+            POINT now;
+            GetCursorPos(&now);
+            return now.x == screen.x && now.y == screen.y;
+        },
+        2000);
+}
+
 INPUT Key(WORD key, bool up) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
@@ -151,6 +163,7 @@ void Click(HWND window, POINT at) {
 
 void DoubleClick(HWND window, POINT at) {
     const POINT screen = OnScreen(window, at);
+    MoveTo(screen);
     INPUT clicks[] = {MouseAt(screen, MOUSEEVENTF_LEFTDOWN), MouseAt(screen, MOUSEEVENTF_LEFTUP),
                       MouseAt(screen, MOUSEEVENTF_LEFTDOWN), MouseAt(screen, MOUSEEVENTF_LEFTUP)};
     SendInput(4, clicks, sizeof(INPUT));
@@ -159,17 +172,23 @@ void DoubleClick(HWND window, POINT at) {
 
 void MouseDown(HWND window, POINT at) {
     const POINT screen = OnScreen(window, at);
-    Send(MouseAt(screen, 0));
+    MoveTo(screen);
     Send(MouseAt(screen, MOUSEEVENTF_LEFTDOWN));
 }
 
+// Released where the pointer is: no move goes with it.
 void MouseUp() {
-    POINT at;
-    GetCursorPos(&at);
-    Send(MouseAt(at, MOUSEEVENTF_LEFTUP));
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    Send(input);
 }
 
-void MoveMouse(HWND window, POINT at) { Send(MouseAt(OnScreen(window, at), 0)); }
+void MouseUp(HWND window, POINT at) {
+    const POINT screen = OnScreen(window, at);
+    MoveTo(screen);
+    Send(MouseAt(screen, MOUSEEVENTF_LEFTUP));
+}
 
 void PressKey(WORD key) { PressKeys({}, key); }
 

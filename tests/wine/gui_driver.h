@@ -42,7 +42,8 @@ void Click(HWND window, POINT at);
 void DoubleClick(HWND window, POINT at);
 void MouseDown(HWND window, POINT at);
 void MouseUp();
-void MoveMouse(HWND window, POINT at);
+// Moves there with the button held, then releases it there.
+void MouseUp(HWND window, POINT at);
 void PressKey(WORD key);
 void PressKeys(std::initializer_list<WORD> held, WORD key);
 void TypeText(const std::wstring& text);

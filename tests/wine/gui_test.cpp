@@ -237,8 +237,7 @@ TEST_F(MainWindow, PressReleasedOutsideAButtonDoesNothing) {
     RunningProgram program(start);
     const HWND exit = program.Control(kIdSButClose);
     MouseDown(exit, Centre(exit));
-    MoveMouse(Panel(program), Centre(Panel(program)));
-    MouseUp();
+    MouseUp(Panel(program), Centre(Panel(program)));
     Sleep(500);
     EXPECT_TRUE(program.Running());
     ClickButton(program, kIdSButClose);
