@@ -23,6 +23,12 @@ void SpeedButton::SetState(bool hot, bool pressed) {
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
+bool SpeedButton::Contains(LPARAM point) const {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    return PtInRect(&client, POINT{GET_X_LPARAM(point), GET_Y_LPARAM(point)});
+}
+
 LRESULT SpeedButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND: return 1;  // painted whole, with what lies beneath, in WM_PAINT
@@ -49,9 +55,7 @@ LRESULT SpeedButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEMOVE: {
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
             TrackMouseEvent(&track);
-            RECT client;
-            GetClientRect(Handle(), &client);
-            SetState(PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), pressed_);
+            SetState(Contains(lParam), pressed_);
             return 0;
         }
         case WM_MOUSELEAVE:
@@ -64,9 +68,7 @@ LRESULT SpeedButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP: {
             if (!pressed_) return 0;
             // Where the button is released decides, whatever moves were seen before.
-            RECT client;
-            GetClientRect(Handle(), &client);
-            const bool click = PtInRect(&client, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            const bool click = Contains(lParam);
             ReleaseCapture();
             // Last: the click may close the window that holds the button.
             if (click && OnClick) OnClick();

@@ -31,6 +31,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Paint(HDC dc, RECT client);
     void SetState(bool hot, bool pressed);
+    bool Contains(LPARAM point) const;
 
     std::wstring caption_;
     HBITMAP picture_ = nullptr;
