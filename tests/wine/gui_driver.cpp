@@ -213,6 +213,14 @@ void TypeText(const std::wstring& text) {
 
 void Activate(HWND window) {
     SetForegroundWindow(window);
+    if (WaitUntil([&] { return GetForegroundWindow() == window; }, 1000)) return;
+    // Wine may refuse another program the foreground: a person would click the title bar.
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const POINT caption{(outer.left + outer.right) / 2, outer.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2};
+    MoveTo(caption);
+    Send(MouseAt(caption, MOUSEEVENTF_LEFTDOWN));
+    Send(MouseAt(caption, MOUSEEVENTF_LEFTUP));
     WaitUntil([&] { return GetForegroundWindow() == window; }, 3000);
 }
 
