@@ -3,18 +3,6 @@
 #include <windows.h>
 
 namespace quorvel {
-namespace {
-
-std::wstring Widen(UINT codePage, std::string_view text) {
-    std::wstring wide(text.size(), L'\0');
-    if (text.empty()) return wide;
-    const int length = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                                           static_cast<int>(wide.size()));
-    wide.resize(length);
-    return wide;
-}
-
-}  // namespace
 
 void AppendAnsi(std::wstring_view text, std::string& out) {
     if (text.empty()) return;
@@ -26,14 +14,12 @@ void AppendAnsi(std::wstring_view text, std::string& out) {
     out.resize(start + written);
 }
 
-std::string ToAnsi(std::wstring_view text) {
-    std::string out;
-    AppendAnsi(text, out);
-    return out;
+std::wstring FromCp1251(std::string_view text) {
+    std::wstring wide(text.size(), L'\0');
+    if (text.empty()) return wide;
+    wide.resize(MultiByteToWideChar(1251, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                    static_cast<int>(wide.size())));
+    return wide;
 }
-
-std::wstring FromAnsi(std::string_view text) { return Widen(CP_ACP, text); }
-
-std::wstring FromCp1251(std::string_view text) { return Widen(1251, text); }
 
 }  // namespace quorvel

@@ -8,8 +8,6 @@ namespace quorvel {
 
 // In the ANSI code page, with the system's replacement for what it cannot hold.
 void AppendAnsi(std::wstring_view text, std::string& out);
-std::string ToAnsi(std::wstring_view text);
-std::wstring FromAnsi(std::string_view text);
 // The program's own texts are Windows-1251 whatever the system's code page.
 std::wstring FromCp1251(std::string_view text);
 

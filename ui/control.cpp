@@ -7,12 +7,6 @@ namespace {
 constexpr wchar_t kObjectProperty[] = L"Quorvel.Control";
 }  // namespace
 
-std::wstring Control::Text() const {
-    std::wstring text(GetWindowTextLengthW(handle_) + 1, L'\0');
-    text.resize(GetWindowTextW(handle_, text.data(), static_cast<int>(text.size())));
-    return text;
-}
-
 void Control::SetColours(COLORREF text, COLORREF background) {
     textColour_ = text;
     background_ = Brush(CreateSolidBrush(background));

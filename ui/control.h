@@ -22,9 +22,7 @@ public:
 
     HWND Handle() const { return handle_; }
     void SetText(const std::wstring& text) { SetWindowTextW(handle_, text.c_str()); }
-    std::wstring Text() const;
     void SetFont(HFONT font) { SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE); }
-    void Show(bool visible) { ShowWindow(handle_, visible ? SW_SHOW : SW_HIDE); }
 
     // Colours of its own instead of the system's; transparent text leaves its background
     // as its parent painted it.
