@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Situations the command-line tests need from the Linux side: a tiny disk that fills up,
 # a network share, and a folder that refuses entry to a server without root's override.
+# They live under QUORVEL_FIXTURES, one folder per build, so that two builds can run their
+# tests side by side (each with a Wine prefix of its own).
 set -euo pipefail
-small=/tmp/quorvel-small-disk
-share=/tmp/quorvel-share
-denied=/tmp/quorvel-denied
-drive_q=/tmp/quorvel-drive-q
-links=/tmp/quorvel-links
+root=${QUORVEL_FIXTURES:-}
+small=$root/small-disk
+share=$root/share
+denied=$root/denied
+drive_q=$root/drive-q
+links=$root/links
 
 case "$1" in
 setup)
+    [ -n "$root" ] || { echo "QUORVEL_FIXTURES is not set: run through ctest" >&2; exit 1; }
     mkdir -p "$small" "$share" "$denied/locked"
     mountpoint -q "$small" || mount -t tmpfs -o size=64k tmpfs "$small"
     mkdir -p "$WINEPREFIX/dosdevices/unc/quorvel-server"
@@ -28,10 +32,11 @@ setup)
     wine reg add 'HKCU\Software\Wine\WineBrowser' /v Mailers /d "$links/record" /f >/dev/null 2>&1
     ;;
 cleanup)
+    [ -n "$root" ] || exit 0
     mountpoint -q "$small" && umount "$small"
     chmod 755 "$denied/locked" 2>/dev/null || true
     rm -f "$WINEPREFIX/dosdevices/q:"
-    rm -rf "$small" "$share" "$denied" "$drive_q" "$links"
+    rm -rf "$root"
     ;;
 without-override)
     shift
