@@ -38,7 +38,8 @@ const std::vector<std::wstring>& Names() {
 
 SortedNames Sort(const std::vector<std::wstring>& names) {
     static const testing::FakeLocaleText text;
-    SortedNamesBuilder builder(text);
+    static testing::FakeHeartbeat heartbeat;
+    SortedNamesBuilder builder(text, heartbeat);
     for (const std::wstring& name : names) builder.Add(name);
     return builder.Finish();
 }

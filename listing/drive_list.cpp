@@ -25,13 +25,7 @@ std::optional<DriveGlyph> GlyphOf(DriveType type) {
 DriveList::DriveList(Services& services, const std::wstring& startFolder)
     : services_(services), currentDrive_(DriveLetterOf(startFolder)) {}
 
-const std::vector<DriveEntry>& DriveList::Entries() {
-    if (!built_) Build();
-    return entries_;
-}
-
 void DriveList::SelectDrive(std::optional<wchar_t> letter) {
-    if (!built_) Build();
     if (selected_ && letter && currentDrive_ && AsciiLower(*letter) == AsciiLower(*currentDrive_)) return;
     selected_.reset();
     if (letter) {
@@ -51,6 +45,7 @@ void DriveList::SelectDrive(std::optional<wchar_t> letter) {
 }
 
 void DriveList::Build() {
+    if (built_) return;
     built_ = true;
     const FileSystem& files = services_.files;
     const std::uint32_t present = files.LogicalDrives();

@@ -29,15 +29,17 @@ public:
     // For the control that shows the list.
     std::function<void()> OnSelectionChanged;
 
-    // Built at the first query; then the current drive is selected.
-    const std::vector<DriveEntry>& Entries();
+    // Builds the entries once, when the list is first shown, then selects the current drive.
+    void Build();
+    const std::vector<DriveEntry>& Entries() const { return entries_; }
     std::optional<wchar_t> CurrentDrive() const { return currentDrive_; }
     std::optional<std::size_t> SelectedIndex() const { return selected_; }
 
+    // Before the entries are built only the current drive changes: they are never read,
+    // and building them reads every drive's label.
     void SelectDrive(std::optional<wchar_t> letter);
 
 private:
-    void Build();
     std::wstring VolumeText(wchar_t letter) const;
 
     Services& services_;

@@ -2,9 +2,11 @@
 
 #include <new>
 
+#include "listing/entry_kinds.h"
 #include "listing/folder_error.h"
 #include "listing/folder_path.h"
 #include "listing/position_watch.h"
+#include "listing/size_lookup.h"
 
 namespace quorvel {
 namespace {
@@ -17,19 +19,33 @@ const SortedNames& FileList::FileNames() {
     return names_;
 }
 
+ListedFiles FileList::Listing(bool withSizes) {
+    const bool scansNow = needsScan_;
+    const SortedNames& names = FileNames();
+    if (!withSizes) return {names, std::nullopt};
+    if (scansNow) return {names, std::move(scannedSizes_)};
+    return {names, LookUpSizes(services_.files, services_.text, services_.heartbeat, folder_, names)};
+}
+
 void FileList::ScanFiles() {
     needsScan_ = false;
     if (std::uint32_t code = services_.files.EnterDirectory(folder_)) throw FolderError(code);
+    ++scanCount_;
     names_ = {};
     scannedSizes_.clear();
+    subfolders_.clear();
     PointerRestorer pointer(services_.pointer);
-    SortedNamesBuilder builder(services_.text);
+    SortedNamesBuilder builder(services_.text, services_.heartbeat);
     PositionWatch watch(kHourglassPosition);
     bool hourglass = false;
     std::string key;
     try {
         services_.files.List(L"*.*", [&](const DirEntry& entry) {
-            if (!IsListedFile(entry.attributes)) return;
+            services_.heartbeat.Beat();
+            if (!IsListedFile(entry.attributes)) {
+                if (IsListedFolder(entry)) subfolders_.emplace_back(entry.name);
+                return;
+            }
             const std::string_view added = builder.Add(entry.name);
             scannedSizes_.push_back(entry.size);
             if (hourglass) return;

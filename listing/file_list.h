@@ -1,9 +1,11 @@
 #pragma once
 // The hidden file list: the names of the listed folder's files, read by a scan of the
-// process's current directory.
+// process's current directory. The scan also keeps the folder's subfolders, so that the
+// folder view needs no second pass over a large folder.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,22 +14,28 @@
 
 namespace quorvel {
 
-// Files are the entries that are neither folders nor hidden, system or volume labels.
-inline bool IsListedFile(std::uint32_t attributes) {
-    return (attributes & (kAttributeHidden | kAttributeSystem | kAttributeVolumeLabel | kAttributeDirectory)) == 0;
-}
+// What a rebuild lists: the names, and the sizes when asked for, by scan index
+// (SortedNames::ScanIndex).
+struct ListedFiles {
+    const SortedNames& names;
+    std::optional<std::vector<std::uint64_t>> sizes;
+};
 
 class FileList {
 public:
     FileList(Services& services, std::wstring folder) : services_(services), folder_(std::move(folder)) {}
 
-    // The first read after a change of folder scans it, so the scan runs within the
-    // rebuild that needs it.
+    // The first read after a change of folder scans it.
     const SortedNames& FileNames();
-    bool ScanPending() const { return needsScan_; }
+    // The names with their sizes: a scan that runs now gives them in its own pass over
+    // the folder; otherwise they are looked up afresh, as they are at this moment.
+    ListedFiles Listing(bool withSizes);
     const std::wstring& Folder() const { return folder_; }
-    // The sizes the latest scan saw, by scan index.
-    const std::vector<std::uint64_t>& ScannedSizes() const { return scannedSizes_; }
+
+    // The subfolders the latest scan met (not hidden or system), and a count of the scans
+    // run, by which a reader tells a new scan from an old one.
+    const std::vector<std::wstring>& ScannedSubfolders() const { return subfolders_; }
+    unsigned ScanCount() const { return scanCount_; }
 
     void ScanFiles();
     // Moves to the folder view's new folder, to be scanned at the next read, unless it is
@@ -40,6 +48,8 @@ private:
     std::wstring folder_;
     SortedNames names_;
     std::vector<std::uint64_t> scannedSizes_;
+    std::vector<std::wstring> subfolders_;
+    unsigned scanCount_ = 0;
     bool needsScan_ = true;
 };
 

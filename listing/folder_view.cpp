@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "listing/drive_list.h"
+#include "listing/entry_kinds.h"
 #include "listing/file_list.h"
 #include "listing/folder_error.h"
 #include "listing/folder_path.h"
@@ -14,11 +15,6 @@ namespace {
 bool SameDrive(std::optional<wchar_t> a, std::optional<wchar_t> b) {
     if (!a || !b) return a.has_value() == b.has_value();
     return AsciiLower(*a) == AsciiLower(*b);
-}
-
-bool IsListedFolder(const DirEntry& entry) {
-    return (entry.attributes & kAttributeDirectory) && !(entry.attributes & (kAttributeHidden | kAttributeSystem)) &&
-           entry.name != L"." && entry.name != L"..";
 }
 
 }  // namespace
@@ -38,14 +34,15 @@ bool FolderView::CaseSensitive() const {
     return caseSensitive_;
 }
 
-const std::vector<FolderEntry>& FolderView::Entries() {
-    if (!rebuilt_) RebuildEntries();
-    if (!entriesBuilt_) BuildEntries();
-    return entries_;
+void FolderView::KeepEntries() {
+    if (keepEntries_) return;
+    keepEntries_ = true;
+    RebuildEntries();
+    AddSubfolders();
 }
 
 void FolderView::Select(std::size_t index) {
-    if (index < Entries().size()) selected_ = index;
+    if (index < entries_.size()) selected_ = index;
 }
 
 void FolderView::SetFolderPath(const std::wstring& text) {
@@ -83,51 +80,51 @@ void FolderView::EnterDrive(std::optional<wchar_t> letter) {
 }
 
 void FolderView::OpenEntry() {
-    const std::vector<FolderEntry>& entries = Entries();
-    if (selected_ >= entries.size()) return;
+    if (selected_ >= entries_.size()) return;
     SetFolderPath(selected_ < levelCount_ ? LevelPath(folderPath_, selected_)
-                                          : ChildPath(folderPath_, entries[selected_].name));
+                                          : ChildPath(folderPath_, entries_[selected_].name));
 }
 
-// Only marks what changed: the volume's flags and the entries are read from the system
-// when first asked for, so a run that never shows the view never reads them.
+// The volume's flags are read from the system when first asked for, so a run that never
+// shows the view never reads them; the entries only when the view is shown.
 void FolderView::RebuildEntries() {
     rebuilt_ = true;
     volumeRead_ = false;
-    entriesBuilt_ = false;
-    entries_.clear();
-    levelCount_ = FolderLevels(folderPath_).size();
-    selected_ = levelCount_ - 1;
-    EntriesChanged();
-}
-
-void FolderView::ReadVolumeFlags() const {
-    if (!rebuilt_ || volumeRead_) return;  // before the first rebuild both flags are off
-    volumeRead_ = true;
-    const std::optional<VolumeInfo> volume = services_.files.Volume(std::wstring(DrivePart(folderPath_)) + L'\\');
-    // A volume that cannot be read is taken as the usual kind: case kept, case ignored.
-    casePreserving_ = volume ? volume->casePreserving : true;
-    caseSensitive_ = volume ? volume->caseSensitive : false;
-}
-
-void FolderView::BuildEntries() {
-    entriesBuilt_ = true;
     const std::vector<std::wstring> levels = FolderLevels(folderPath_);
+    levelCount_ = levels.size();
+    selected_ = levelCount_ - 1;
+    entries_.clear();
+    if (!keepEntries_) return;
     for (std::size_t i = 0; i < levelCount_; ++i) {
         const FolderGlyph glyph = i + 1 == levelCount_ ? FolderGlyph::Current : FolderGlyph::Open;
         entries_.push_back({levels[i], Shown(levels[i]), glyph, static_cast<int>(i)});
     }
+    subfoldersPending_ = true;
+    scanCountAtRebuild_ = fileList_ ? fileList_->ScanCount() : 0;
+}
+
+void FolderView::AddSubfolders() {
+    if (!subfoldersPending_) return;
+    subfoldersPending_ = false;
     struct Subfolder {
         std::string key;
         std::wstring name;
     };
     std::vector<Subfolder> subfolders;
-    services_.files.List(ChildPath(folderPath_, L"*.*"), [&](const DirEntry& entry) {
-        if (!IsListedFolder(entry)) return;
-        Subfolder folder{{}, std::wstring(entry.name)};
+    const auto add = [&](std::wstring_view name) {
+        Subfolder folder{{}, std::wstring(name)};
         services_.text.AppendSortKey(folder.name, folder.key);
         subfolders.push_back(std::move(folder));
-    });
+    };
+    // A scan of this folder since the rebuild met the subfolders already.
+    if (fileList_ && fileList_->ScanCount() != scanCountAtRebuild_) {
+        for (const std::wstring& name : fileList_->ScannedSubfolders()) add(name);
+    } else {
+        services_.files.List(ChildPath(folderPath_, L"*.*"), [&](const DirEntry& entry) {
+            services_.heartbeat.Beat();
+            if (IsListedFolder(entry)) add(entry.name);
+        });
+    }
     std::sort(subfolders.begin(), subfolders.end(),
               [](const Subfolder& a, const Subfolder& b) { return std::tie(a.key, a.name) < std::tie(b.key, b.name); });
     const int indent = static_cast<int>(levelCount_);
@@ -137,6 +134,16 @@ void FolderView::BuildEntries() {
         const std::wstring& name = subfolders[i].name;
         entries_.push_back({name, Shown(name), FolderGlyph::Closed, indent});
     }
+    if (OnEntriesChanged) OnEntriesChanged();
+}
+
+void FolderView::ReadVolumeFlags() const {
+    if (!rebuilt_ || volumeRead_) return;  // before the first rebuild both flags are off
+    volumeRead_ = true;
+    const std::optional<VolumeInfo> volume = services_.files.Volume(std::wstring(DrivePart(folderPath_)) + L'\\');
+    // A volume that cannot be read is taken as the usual kind: case kept, case ignored.
+    casePreserving_ = volume ? volume->casePreserving : true;
+    caseSensitive_ = volume ? volume->caseSensitive : false;
 }
 
 bool FolderView::IsFolderPath(const std::wstring& text) const {
@@ -161,13 +168,15 @@ std::wstring FolderView::Shown(std::wstring_view name) const {
     return services_.text.Lower(name);
 }
 
-void FolderView::EntriesChanged() {
-    if (OnEntriesChanged) OnEntriesChanged();
-}
-
 void FolderView::Notify() {
-    if (fileList_) fileList_->FollowFolder(folderPath_, [this] { return CaseSensitive(); });
-    if (OnChange) OnChange();
+    try {
+        if (fileList_) fileList_->FollowFolder(folderPath_, [this] { return CaseSensitive(); });
+        if (OnChange) OnChange();
+    } catch (...) {
+        AddSubfolders();  // the view shows the folder it is in, whatever failed after
+        throw;
+    }
+    AddSubfolders();
 }
 
 bool FolderExists(const FileSystem& files, const std::wstring& path) {

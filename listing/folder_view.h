@@ -1,7 +1,7 @@
 #pragma once
-// The folder view: holds the listed folder's path and shows its levels and subfolders.
-// Entering a folder makes it the process's current directory; the file list then
-// rescans and only after that is OnChange raised.
+// The folder view: holds the listed folder's path and, once it is shown, its entries: the
+// levels of the path and the folder's subfolders. Entering a folder makes it the process's
+// current directory; the file list then follows and only after that is OnChange raised.
 
 #include <cstddef>
 #include <functional>
@@ -42,24 +42,25 @@ public:
     bool CasePreserving() const;
     bool CaseSensitive() const;
 
-    // Built at the first read after each rebuild.
-    const std::vector<FolderEntry>& Entries();
+    // From the first call on, the view keeps its entries: built now and at every change of
+    // folder. A view that is never shown never reads its subfolders.
+    void KeepEntries();
+    const std::vector<FolderEntry>& Entries() const { return entries_; }
     std::size_t SelectedIndex() const { return selected_; }
     void Select(std::size_t index);
 
     void SetFolderPath(const std::wstring& text);
     void EnterDrive(std::optional<wchar_t> letter);
     void OpenEntry();
-    void RebuildEntries();
 
 private:
     bool IsFolderPath(const std::wstring& text) const;
     std::wstring ResolveWithoutMoving(const std::wstring& text);
     void TakeCurrentDirectory();
     void ReadVolumeFlags() const;
-    void BuildEntries();
+    void RebuildEntries();
+    void AddSubfolders();
     std::wstring Shown(std::wstring_view name) const;
-    void EntriesChanged();
     void Notify();
 
     Services& services_;
@@ -73,7 +74,11 @@ private:
     std::size_t levelCount_ = 0;
     std::size_t selected_ = 0;
     bool rebuilt_ = false;
-    bool entriesBuilt_ = false;
+    bool keepEntries_ = false;
+    // The subfolders follow the levels once the change is over: the rebuild that runs in
+    // OnChange scans the new folder and meets them on its way.
+    bool subfoldersPending_ = false;
+    unsigned scanCountAtRebuild_ = 0;
     bool insideSetFolderPath_ = false;
 };
 

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "listing/file_list.h"
-#include "listing/folder_view.h"
-#include "platform/services.h"
+#include "platform/locale_text.h"
 
 namespace quorvel {
 
@@ -14,9 +13,7 @@ struct ListDocument {
     std::string text;  // every line ended by CR LF
 };
 
-// Lists the folder the folder view holds with the names the file list holds, with the
-// size column when withSizes.
-ListDocument BuildListDocument(const Services& services, const FolderView& folderView, FileList& fileList,
-                               bool withSizes);
+// Lists the folder with these files; with their sizes when the listing holds them.
+ListDocument BuildListDocument(const LocaleText& text, const std::wstring& folderPath, const ListedFiles& files);
 
 }  // namespace quorvel

@@ -2,14 +2,14 @@
 
 #include <unordered_map>
 
-#include "listing/file_list.h"
+#include "listing/entry_kinds.h"
 #include "listing/folder_path.h"
 #include "listing/list_text.h"
 
 namespace quorvel {
 
-std::vector<std::uint64_t> LookUpSizes(const FileSystem& files, const LocaleText& text, const std::wstring& folder,
-                                       const SortedNames& names) {
+std::vector<std::uint64_t> LookUpSizes(const FileSystem& files, const LocaleText& text, Heartbeat& heartbeat,
+                                       const std::wstring& folder, const SortedNames& names) {
     const std::size_t count = names.Count();
     std::vector<std::uint64_t> sizes(count, kUnknownSize);
     // An unchanged folder lists its files in the scan's order, so most look-ups are a
@@ -18,6 +18,7 @@ std::vector<std::uint64_t> LookUpSizes(const FileSystem& files, const LocaleText
     std::size_t next = 0;
     std::string name;
     files.List(ChildPath(folder, L"*.*"), [&](const DirEntry& entry) {
+        heartbeat.Beat();
         if (entry.attributes & kAttributeDirectory) return;
         name.clear();
         text.AppendAnsi(entry.name, name);

@@ -45,6 +45,7 @@ SortedNames SortedNamesBuilder::Finish() {
     pending.reserve(count);
     std::string key;
     for (std::uint32_t k = 0; k < count; ++k) {
+        heartbeat_.Beat();
         key.clear();
         AppendKey(names_.ScannedName(k), key);
         const std::string_view whole = key;

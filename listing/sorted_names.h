@@ -10,6 +10,7 @@
 
 #include "listing/byte_arena.h"
 #include "listing/name_order.h"
+#include "platform/heartbeat.h"
 #include "platform/locale_text.h"
 
 namespace quorvel {
@@ -37,7 +38,7 @@ private:
 // memory with the system's listing of a large folder.
 class SortedNamesBuilder {
 public:
-    explicit SortedNamesBuilder(const LocaleText& text) : text_(text) {}
+    SortedNamesBuilder(const LocaleText& text, Heartbeat& heartbeat) : text_(text), heartbeat_(heartbeat) {}
 
     // Keeps the name in the ANSI code page; gives that form, valid until the next Add.
     std::string_view Add(std::wstring_view name);
@@ -47,6 +48,7 @@ public:
 
 private:
     const LocaleText& text_;
+    Heartbeat& heartbeat_;
     SortedNames names_;
     std::string scratch_;
     mutable std::wstring wide_;

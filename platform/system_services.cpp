@@ -15,13 +15,31 @@ public:
     void ShowHourglass() override { SetCursor(LoadCursorW(nullptr, IDC_WAIT)); }
 };
 
+// The system takes a window whose thread has not looked at its messages for five seconds
+// for hung. A look that removes nothing is enough, and runs none of the user's input.
+class MessageQueueHeartbeat : public Heartbeat {
+public:
+    void Beat() override {
+        const DWORD now = GetTickCount();
+        if (now - last_ < kInterval) return;
+        last_ = now;
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+    }
+
+private:
+    static constexpr DWORD kInterval = 200;  // milliseconds
+    DWORD last_ = GetTickCount();
+};
+
 }  // namespace
 
 Services& SystemServices() {
     static WindowsFileSystem files;
     static WindowsLocaleText text;
     static WindowsMousePointer pointer;
-    static Services services{files, text, pointer};
+    static MessageQueueHeartbeat heartbeat;
+    static Services services{files, text, pointer, heartbeat};
     return services;
 }
 

@@ -14,6 +14,12 @@ void AppendAnsi(std::wstring_view text, std::string& out) {
     out.resize(start + written);
 }
 
+std::size_t WidenAnsi(std::string_view ansi, wchar_t* out, std::size_t room) {
+    if (ansi.empty() || room == 0) return 0;
+    return static_cast<std::size_t>(
+        MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), out, static_cast<int>(room)));
+}
+
 std::wstring FromCp1251(std::string_view text) {
     std::wstring wide(text.size(), L'\0');
     if (text.empty()) return wide;

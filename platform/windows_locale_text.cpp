@@ -44,9 +44,7 @@ void WindowsLocaleText::AppendAnsi(std::wstring_view text, std::string& out) con
 
 void WindowsLocaleText::Widen(std::string_view ansi, std::wstring& wide) const {
     wide.resize(ansi.size());  // a byte is at most one UTF-16 unit in a single-byte code page
-    if (ansi.empty()) return;
-    wide.resize(MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
-                                    static_cast<int>(wide.size())));
+    wide.resize(WidenAnsi(ansi, wide.data(), wide.size()));
 }
 
 }  // namespace quorvel

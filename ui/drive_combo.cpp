@@ -9,21 +9,28 @@ namespace {
 constexpr int kDroppedHeight = 200;  // room for the opened list
 }
 
-void DriveCombo::Create(HWND parent, int id, Bounds bounds, const Layout& layout, const Pictures& pictures) {
+void DriveCombo::Create(HWND parent, int id, Bounds bounds, HFONT font, const Layout& layout, const Pictures& pictures) {
     pictures_ = &pictures;
     textIndent_ = layout(2) + PictureSize(pictures.Drive(DriveGlyph::Fixed)).cx + layout(4);
     const int closedHeight = bounds.height;
     bounds.height += layout(kDroppedHeight);
     CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
                  0, L"", parent, bounds, id);
-    // The closed box takes the laid-out height: its field is that less the box's own edges.
+    SetFont(font);  // first: a new font sizes the field anew
+    // The closed box takes the laid-out height: its field is that less the box's own edges,
+    // whose size depends on the system's look, so it is measured.
     SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), closedHeight - 6);
+    RECT box;
+    GetWindowRect(Handle(), &box);
+    if (const int excess = (box.bottom - box.top) - closedHeight)
+        SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), closedHeight - 6 - excess);
     SendMessageW(Handle(), CB_SETITEMHEIGHT, 0,
                  std::max<LONG>(layout(16), PictureSize(pictures.Drive(DriveGlyph::Fixed)).cy));
 }
 
 void DriveCombo::Show(DriveList& drives) {
     drives_ = &drives;
+    drives.Build();
     SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
     for (const DriveEntry& entry : drives.Entries())
         SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.text.c_str()));
@@ -42,7 +49,7 @@ bool DriveCombo::Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             if (HIWORD(wParam) != CBN_SELCHANGE || !drives_) return false;
             {
                 const LRESULT index = SendMessageW(Handle(), CB_GETCURSEL, 0, 0);
-                if (index >= 0) drives_->SelectDrive(drives_->Entries()[index].text[0]);
+                if (index >= 0 && OnChoose) OnChoose(drives_->Entries()[index].text[0]);
             }
             result = 0;
             return true;

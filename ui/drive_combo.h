@@ -1,7 +1,9 @@
 #pragma once
 // The drive list as the user sees it: a drop-down list of the drives, each with its
-// glyph, in the window's colour. Choosing an entry, by a click or an arrow key, chooses
-// the drive.
+// glyph, in the window's colour. Choosing an entry, by a click or an arrow key, tells
+// OnChoose its drive letter.
+
+#include <functional>
 
 #include "listing/drive_list.h"
 #include "ui/control.h"
@@ -12,9 +14,11 @@ namespace quorvel {
 
 class DriveCombo : public Control {
 public:
-    void Create(HWND parent, int id, Bounds bounds, const Layout& layout, const Pictures& pictures);
+    void Create(HWND parent, int id, Bounds bounds, HFONT font, const Layout& layout, const Pictures& pictures);
     // Shows the drive list's entries, building them, and follows its selection from now on.
     void Show(DriveList& drives);
+
+    std::function<void(wchar_t letter)> OnChoose;
 
     bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

@@ -19,12 +19,12 @@ void FolderList::Create(HWND parent, int id, Bounds bounds, const Layout& layout
 
 void FolderList::Show(FolderView& folders) {
     folders_ = &folders;
+    folders.KeepEntries();
     folders.OnEntriesChanged = [this] { ShowEntries(); };
     ShowEntries();
 }
 
 void FolderList::ShowEntries() {
-    // Read first: building the entries may tell of them again.
     const std::vector<FolderEntry>& entries = folders_->Entries();
     const HWND list = Handle();
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
@@ -44,7 +44,7 @@ bool FolderList::Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
                 const LRESULT index = SendMessageW(Handle(), LB_GETCURSEL, 0, 0);
                 if (index >= 0) folders_->Select(static_cast<std::size_t>(index));
             } else if (HIWORD(wParam) == LBN_DBLCLK) {
-                folders_->OpenEntry();
+                if (OnOpen) OnOpen();
             } else {
                 return false;
             }

@@ -1,7 +1,9 @@
 #pragma once
 // The folder view as the user sees it: the levels of the listed folder's path and its
 // subfolders, each with its glyph, one indent step further per level, in the window's
-// colour. A double click or Enter opens the selected entry.
+// colour. A double click or Enter on an entry tells OnOpen.
+
+#include <functional>
 
 #include "listing/folder_view.h"
 #include "ui/control.h"
@@ -15,6 +17,8 @@ public:
     void Create(HWND parent, int id, Bounds bounds, const Layout& layout, const Pictures& pictures);
     // Shows the folder view's entries, building them, and follows them from now on.
     void Show(FolderView& folders);
+
+    std::function<void()> OnOpen;
 
     bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

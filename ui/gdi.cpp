@@ -10,12 +10,15 @@ struct ScreenDc {
     ~ScreenDc() { ReleaseDC(nullptr, dc); }
 };
 
-struct MemoryDc {
-    HDC dc = CreateCompatibleDC(nullptr);
-    ~MemoryDc() { DeleteDC(dc); }
-};
-
 }  // namespace
+
+OffscreenCanvas::OffscreenCanvas(HDC screen, SIZE size)
+    : size_(size),
+      memory_(CreateCompatibleDC(screen)),
+      bitmap_(CreateCompatibleBitmap(screen, size.cx, size.cy)),
+      selected_(memory_.get(), bitmap_.get()) {}
+
+void OffscreenCanvas::CopyTo(HDC screen) const { BitBlt(screen, 0, 0, size_.cx, size_.cy, memory_.get(), 0, 0, SRCCOPY); }
 
 Font PointFont(const wchar_t* face, int points, BYTE charset, int weight, bool underline) {
     const ScreenDc screen;
@@ -53,10 +56,10 @@ SIZE PictureSize(HBITMAP picture) {
 
 void DrawPicture(HDC dc, HBITMAP picture, int left, int top) {
     const SIZE size = PictureSize(picture);
-    const MemoryDc memory;
-    const Selected selected(memory.dc, picture);
-    const COLORREF transparent = GetPixel(memory.dc, 0, size.cy - 1);
-    TransparentBlt(dc, left, top, size.cx, size.cy, memory.dc, 0, 0, size.cx, size.cy, transparent);
+    const MemoryDc memory(CreateCompatibleDC(nullptr));
+    const Selected selected(memory.get(), picture);
+    const COLORREF transparent = GetPixel(memory.get(), 0, size.cy - 1);
+    TransparentBlt(dc, left, top, size.cx, size.cy, memory.get(), 0, 0, size.cx, size.cy, transparent);
 }
 
 }  // namespace quorvel

@@ -17,6 +17,13 @@ struct GdiTraits {
 using Font = UniqueHandle<GdiTraits<HFONT>>;
 using Brush = UniqueHandle<GdiTraits<HBRUSH>>;
 using Bitmap = UniqueHandle<GdiTraits<HBITMAP>>;
+using Pen = UniqueHandle<GdiTraits<HPEN>>;
+
+struct MemoryDcTraits {
+    static HDC Invalid() { return nullptr; }
+    static void Close(HDC dc) { DeleteDC(dc); }
+};
+using MemoryDc = UniqueHandle<MemoryDcTraits>;
 
 // A font of the given point size at the screen's real pixel density.
 Font PointFont(const wchar_t* face, int points, BYTE charset, int weight = FW_NORMAL, bool underline = false);
@@ -41,6 +48,21 @@ public:
 private:
     HDC dc_;
     HGDIOBJ previous_;
+};
+
+// A picture of a window's client area drawn off screen and put on the screen in one
+// piece, so that the window never flickers while it is drawn.
+class OffscreenCanvas {
+public:
+    OffscreenCanvas(HDC screen, SIZE size);
+    HDC Dc() const { return memory_.get(); }
+    void CopyTo(HDC screen) const;
+
+private:
+    SIZE size_;
+    MemoryDc memory_;
+    Bitmap bitmap_;
+    Selected selected_;
 };
 
 }  // namespace quorvel

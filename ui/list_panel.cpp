@@ -1,65 +1,398 @@
 #include "ui/list_panel.h"
 
-#include <commctrl.h>
-#include <richedit.h>
+#include <windowsx.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "listing/list_output.h"
+#include "platform/text_codec.h"
+#include "ui/gdi.h"
 
 namespace quorvel {
 namespace {
 
-// Tab leaves the panel for the next control, as in every other field of the window.
-LRESULT CALLBACK PassTab(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    if (message == WM_GETDLGCODE) {
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
-        const MSG* key = reinterpret_cast<const MSG*>(lParam);
-        if (key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
-            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTMESSAGE);
-        return code & ~DLGC_WANTTAB;
-    }
-    return DefSubclassProc(window, message, wParam, lParam);
+constexpr UINT_PTR kAutoScrollTimer = 1;
+constexpr UINT kAutoScrollInterval = 50;  // milliseconds, while a selection is dragged past the edge
+
+bool KeyDown(int key) { return GetKeyState(key) < 0; }
+
+int CaretWidth() {
+    DWORD width = 1;
+    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
+    return static_cast<int>(std::max<DWORD>(width, 1));
+}
+
+// Lines a wheel notch scrolls; 0 for a page.
+int WheelLines(bool sideways) {
+    UINT lines = 3;
+    SystemParametersInfoW(sideways ? SPI_GETWHEELSCROLLCHARS : SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    return lines == WHEEL_PAGESCROLL ? 0 : static_cast<int>(lines);
+}
+
+std::size_t Moved(std::size_t from, long long by) {
+    const long long to = static_cast<long long>(from) + by;
+    return to < 0 ? 0 : static_cast<std::size_t>(to);
 }
 
 }  // namespace
 
-void ListPanel::Create(HWND parent, int id, Bounds bounds, HFONT font) {
-    static const HMODULE richEdit = LoadLibraryW(L"riched20.dll");
-    (void)richEdit;
-    CreateHandle(RICHEDIT_CLASSW,
-                 WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL |
-                     ES_AUTOHSCROLL,
-                 WS_EX_CLIENTEDGE, L"", parent, bounds, id);
-    const HWND edit = Handle();
-    SendMessageW(edit, EM_SETTEXTMODE, TM_PLAINTEXT | TM_MULTILEVELUNDO | TM_MULTICODEPAGE, 0);
-    SendMessageW(edit, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);  // a list of a million files and more
-    SendMessageW(edit, EM_SETUNDOLIMIT, 0, 0);           // read-only: nothing to undo
-    SendMessageW(edit, EM_SETTARGETDEVICE, 0, 1);        // no word wrap
-    SendMessageW(edit, EM_SETBKGNDCOLOR, 0, GetSysColor(COLOR_BTNFACE));
-    SetFont(font);
-    SetWindowSubclass(edit, PassTab, 0, 0);
+void ListPanel::Create(HWND parent, int id, Bounds bounds, HFONT font, int inset) {
+    font_ = font;
+    inset_ = inset;
+    {
+        const HDC screen = GetDC(nullptr);
+        const Selected selected(screen, font);
+        TEXTMETRICW metrics;
+        GetTextMetricsW(screen, &metrics);
+        ReleaseDC(nullptr, screen);
+        cellWidth_ = std::max<int>(metrics.tmAveCharWidth, 1);
+        lineHeight_ = std::max<int>(metrics.tmHeight, 1);
+    }
+    lines_.Reset({});
+    CreateHandle(L"TListPanel", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL,
+                 WS_EX_CLIENTEDGE, L"", parent, bounds, 0, id, CS_DBLCLKS);
+    UpdateScrollBars();
 }
 
-void ListPanel::SetListText(const std::string& ansiText) {
-    // In pieces that end at line ends: the time a rich edit takes for one insertion grows
-    // with the square of its size, and a list of 100,000 files would take a minute.
-    constexpr std::size_t kPiece = 16 * 1024;
-    const HWND edit = Handle();
-    SendMessageW(edit, WM_SETREDRAW, FALSE, 0);
-    SETTEXTEX replaceAll{ST_DEFAULT, CP_ACP}, append{ST_SELECTION, CP_ACP};
-    SendMessageW(edit, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&replaceAll), reinterpret_cast<LPARAM>(""));
-    for (std::size_t at = 0; at < ansiText.size();) {
-        std::size_t end = ansiText.find('\n', std::min(at + kPiece, ansiText.size()) - 1);
-        end = end == std::string::npos ? ansiText.size() : end + 1;
-        const std::string piece = ansiText.substr(at, end - at);
-        SendMessageW(edit, EM_SETSEL, -1, -1);
-        SendMessageW(edit, EM_SETTEXTEX, reinterpret_cast<WPARAM>(&append), reinterpret_cast<LPARAM>(piece.c_str()));
-        at = end;
+void ListPanel::SetListText(std::string_view text) {
+    lines_.Reset(text);
+    caret_.TextStart(false);
+    firstLine_ = firstColumn_ = 0;
+    UpdateScrollBars();
+    PlaceCaret();
+    // The frame goes with the text: the scroll bars are drawn anew with it.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+}
+
+TextGrid ListPanel::Grid() const {
+    return {inset_, inset_, cellWidth_, lineHeight_, firstLine_, firstColumn_};
+}
+
+// Whole lines and characters that fit in view; at least one, so that paging always moves.
+std::size_t ListPanel::Rows() const {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    return static_cast<std::size_t>(std::max<LONG>((client.bottom - inset_) / lineHeight_, 1));
+}
+
+std::size_t ListPanel::Columns() const {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    return static_cast<std::size_t>(std::max<LONG>((client.right - inset_) / cellWidth_, 1));
+}
+
+// Each bar shows only while the text does not fit; showing one narrows the room for the
+// other, so they are set until the view's size stays.
+void ListPanel::UpdateScrollBars() {
+    if (updatingBars_) return;
+    updatingBars_ = true;
+    for (int pass = 0; pass < 3; ++pass) {
+        RECT before;
+        GetClientRect(Handle(), &before);
+        SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE, 0, static_cast<int>(lines_.Count()) - 1,
+                            static_cast<UINT>(Rows())};
+        SetScrollInfo(Handle(), SB_VERT, &vertical, TRUE);
+        SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE, 0, static_cast<int>(lines_.Longest()),
+                              static_cast<UINT>(Columns())};
+        SetScrollInfo(Handle(), SB_HORZ, &horizontal, TRUE);
+        RECT after;
+        GetClientRect(Handle(), &after);
+        if (EqualRect(&before, &after)) break;
     }
-    SendMessageW(edit, EM_SETSEL, 0, 0);
-    SendMessageW(edit, WM_VSCROLL, SB_TOP, 0);
-    SendMessageW(edit, WM_HSCROLL, SB_LEFT, 0);
-    SendMessageW(edit, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(edit, nullptr, TRUE);
+    updatingBars_ = false;
+    const std::size_t line = firstLine_, column = firstColumn_;
+    firstLine_ = firstColumn_ = static_cast<std::size_t>(-1);  // forces the positions out
+    ScrollTo(line, column);
+}
+
+void ListPanel::ScrollTo(std::size_t firstLine, std::size_t firstColumn) {
+    const std::size_t rows = Rows(), columns = Columns();
+    firstLine = std::min(firstLine, lines_.Count() > rows ? lines_.Count() - rows : 0);
+    firstColumn = std::min(firstColumn, lines_.Longest() + 1 > columns ? lines_.Longest() + 1 - columns : 0);
+    if (firstLine == firstLine_ && firstColumn == firstColumn_) return;
+    firstLine_ = firstLine;
+    firstColumn_ = firstColumn;
+    SCROLLINFO position{sizeof position, SIF_POS};
+    position.nPos = static_cast<int>(firstLine_);
+    SetScrollInfo(Handle(), SB_VERT, &position, TRUE);
+    position.nPos = static_cast<int>(firstColumn_);
+    SetScrollInfo(Handle(), SB_HORZ, &position, TRUE);
+    PlaceCaret();
+    InvalidateRect(Handle(), nullptr, FALSE);
+    UpdateWindow(Handle());
+}
+
+void ListPanel::Scroll(int bar, WORD request) {
+    const bool vertical = bar == SB_VERT;
+    const std::size_t first = vertical ? firstLine_ : firstColumn_;
+    const long long page = static_cast<long long>(vertical ? Rows() : Columns());
+    std::size_t to = first;
+    switch (request) {
+        case SB_LINEUP: to = Moved(first, -1); break;
+        case SB_LINEDOWN: to = first + 1; break;
+        case SB_PAGEUP: to = Moved(first, -page); break;
+        case SB_PAGEDOWN: to = Moved(first, page); break;
+        case SB_TOP: to = 0; break;
+        case SB_BOTTOM: to = static_cast<std::size_t>(-1) / 2; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            // The message carries 16 bits of the position; a list of a million lines needs 32.
+            SCROLLINFO track{sizeof track, SIF_TRACKPOS};
+            GetScrollInfo(Handle(), bar, &track);
+            to = static_cast<std::size_t>(std::max(track.nTrackPos, 0));
+            break;
+        }
+        default: return;
+    }
+    if (vertical)
+        ScrollTo(to, firstColumn_);
+    else
+        ScrollTo(firstLine_, to);
+}
+
+void ListPanel::ScrollByWheel(int delta, bool sideways) {
+    int& rest = sideways ? sidewaysWheelRest_ : wheelRest_;
+    rest += delta;
+    const int notches = rest / WHEEL_DELTA;
+    if (notches == 0) return;
+    rest -= notches * WHEEL_DELTA;
+    const int perNotch = WheelLines(sideways);
+    const long long page = static_cast<long long>(sideways ? Columns() : Rows());
+    const long long by = perNotch ? static_cast<long long>(notches) * perNotch : notches * page;
+    // The wheel turned away from the user scrolls up; tilted right, right.
+    if (sideways)
+        ScrollTo(firstLine_, Moved(firstColumn_, by));
+    else
+        ScrollTo(Moved(firstLine_, -by), firstColumn_);
+}
+
+// After the caret moved: the view follows it, and the selection is drawn anew.
+void ListPanel::CaretMoved() {
+    const TextPoint caret = caret_.Caret();
+    const std::size_t rows = Rows(), columns = Columns();
+    std::size_t line = firstLine_, column = firstColumn_;
+    if (caret.line < line) line = caret.line;
+    if (caret.line >= line + rows) line = caret.line - rows + 1;
+    if (caret.column < column) column = caret.column;
+    if (caret.column >= column + columns) column = caret.column - columns + 1;
+    ScrollTo(line, column);
+    PlaceCaret();
+    InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void ListPanel::PlaceCaret() const {
+    if (!focused_) return;
+    const TextGrid grid = Grid();
+    const TextPoint caret = caret_.Caret();
+    const bool inView = caret.line >= firstLine_ && caret.line < firstLine_ + Rows() + 1 && caret.column >= firstColumn_;
+    SetCaretPos(inView ? grid.X(caret.column) : -1000, inView ? grid.Y(caret.line) : -1000);
+}
+
+bool ListPanel::OnKey(WPARAM key) {
+    const bool shift = KeyDown(VK_SHIFT), control = KeyDown(VK_CONTROL);
+    switch (key) {
+        case VK_LEFT: caret_.Left(shift, control); break;
+        case VK_RIGHT: caret_.Right(shift, control); break;
+        case VK_UP: caret_.Up(1, shift); break;
+        case VK_DOWN: caret_.Down(1, shift); break;
+        case VK_PRIOR:
+            ScrollTo(Moved(firstLine_, -static_cast<long long>(Rows())), firstColumn_);
+            caret_.Up(Rows(), shift);
+            break;
+        case VK_NEXT:
+            ScrollTo(firstLine_ + Rows(), firstColumn_);
+            caret_.Down(Rows(), shift);
+            break;
+        case VK_HOME: control ? caret_.TextStart(shift) : caret_.LineStart(shift); break;
+        case VK_END: control ? caret_.TextEnd(shift) : caret_.LineEnd(shift); break;
+        case 'A':
+            if (!control) return false;
+            caret_.SelectAll();
+            break;
+        case 'C':
+        case VK_INSERT:
+            if (!control) return false;
+            CopySelection();
+            return true;
+        default: return false;
+    }
+    CaretMoved();
+    return true;
+}
+
+// While the button is held the selection follows the pointer, inside the panel or past
+// its edge, where the view scrolls toward it.
+void ListPanel::ExtendToPointer() {
+    POINT pointer;
+    GetCursorPos(&pointer);
+    ScreenToClient(Handle(), &pointer);
+    caret_.MoveTo(Grid().PointAt(pointer.x, pointer.y, lines_), true);
+    CaretMoved();
+}
+
+void ListPanel::CopySelection() const {
+    const auto [first, end] = caret_.Selection();
+    if (first == end) return;
+    CopyListText(Handle(), lines_.Text().substr(first, end - first));
+}
+
+LRESULT ListPanel::GetText(std::size_t room, wchar_t* out) const {
+    if (room == 0 || !out) return 0;
+    const std::size_t written = WidenAnsi(lines_.Text().substr(0, room - 1), out, room - 1);
+    out[written] = L'\0';
+    return static_cast<LRESULT>(written);
+}
+
+void ListPanel::Paint(HDC dc, SIZE client) const {
+    const RECT all{0, 0, client.cx, client.cy};
+    FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
+    const Selected font(dc, font_);
+    SetBkMode(dc, TRANSPARENT);
+    // A panel without the focus hides its selection, as text fields do.
+    const bool showSelection = focused_ && caret_.HasSelection();
+    const TextGrid grid = Grid();
+    const std::size_t columns = Columns() + 1;  // the last one maybe in part
+    for (std::size_t line = firstLine_; line < lines_.Count(); ++line) {
+        const int y = grid.Y(line);
+        if (y >= client.cy) break;
+        PaintLine(dc, line, y, columns, showSelection);
+    }
+}
+
+void ListPanel::PaintLine(HDC dc, std::size_t line, int y, std::size_t columns, bool showSelection) const {
+    const std::string_view text = lines_.Line(line);
+    const std::string_view shown = firstColumn_ < text.size() ? text.substr(firstColumn_, columns) : std::string_view();
+    std::wstring wide(shown.size(), L'\0');
+    wide.resize(WidenAnsi(shown, wide.data(), wide.size()));
+    // Every character takes one cell, whatever the font would give a rare one.
+    const std::vector<INT> advances(wide.size(), cellWidth_);
+    const TextGrid grid = Grid();
+    const auto draw = [&](std::size_t from, std::size_t to) {  // columns of the shown part
+        if (to > from)
+            ExtTextOutW(dc, grid.X(firstColumn_ + from), y, 0, nullptr, wide.data() + from,
+                        static_cast<UINT>(to - from), advances.data() + from);
+    };
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    draw(0, wide.size());
+    if (!showSelection) return;
+
+    const auto [selectionStart, selectionEnd] = caret_.Selection();
+    const std::size_t start = lines_.Start(line), length = text.size();
+    if (selectionEnd <= start || selectionStart > start + length) return;
+    const std::size_t first = selectionStart > start ? selectionStart - start : 0;
+    const std::size_t last = std::min(selectionEnd - start, length);
+    // A selection that goes on past the line end marks it with one more cell.
+    const std::size_t marked = last + (selectionEnd > start + length && line + 1 < lines_.Count() ? 1 : 0);
+    if (marked <= first || marked <= firstColumn_) return;
+    RECT area{grid.X(std::max(first, firstColumn_)), y, grid.X(marked), y + lineHeight_};
+    FillRect(dc, &area, GetSysColorBrush(COLOR_HIGHLIGHT));
+    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    const std::size_t from = first > firstColumn_ ? first - firstColumn_ : 0;
+    const std::size_t to = last > firstColumn_ ? std::min(last - firstColumn_, wide.size()) : 0;
+    draw(from, to);
+}
+
+LRESULT ListPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND: return 1;  // painted whole in WM_PAINT
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(Handle(), &paint);
+            RECT client;
+            GetClientRect(Handle(), &client);
+            const SIZE size{std::max<LONG>(client.right, 1), std::max<LONG>(client.bottom, 1)};
+            const OffscreenCanvas canvas(dc, size);
+            Paint(canvas.Dc(), size);
+            canvas.CopyTo(dc);
+            EndPaint(Handle(), &paint);
+            return 0;
+        }
+        case WM_SIZE: UpdateScrollBars(); return 0;
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) != HTCLIENT) break;
+            SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
+            return TRUE;
+        case WM_SETFOCUS:
+            focused_ = true;
+            CreateCaret(Handle(), nullptr, CaretWidth(), lineHeight_);
+            PlaceCaret();
+            ShowCaret(Handle());
+            InvalidateRect(Handle(), nullptr, FALSE);
+            return 0;
+        case WM_KILLFOCUS:
+            focused_ = false;
+            DestroyCaret();
+            InvalidateRect(Handle(), nullptr, FALSE);
+            return 0;
+        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;  // Tab moves on
+        case WM_KEYDOWN:
+            if (OnKey(wParam)) return 0;
+            break;
+        case WM_CHAR: return 0;  // read-only
+        case WM_LBUTTONDOWN:
+            SetFocus(Handle());
+            SetCapture(Handle());
+            selecting_ = true;
+            caret_.MoveTo(Grid().PointAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), lines_), (wParam & MK_SHIFT) != 0);
+            CaretMoved();
+            SetTimer(Handle(), kAutoScrollTimer, kAutoScrollInterval, nullptr);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            SetFocus(Handle());
+            caret_.SelectWordAt(Grid().PointAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), lines_));
+            CaretMoved();
+            return 0;
+        case WM_MOUSEMOVE:
+            if (selecting_) ExtendToPointer();
+            return 0;
+        case WM_TIMER:
+            if (wParam != kAutoScrollTimer) break;
+            if (selecting_) ExtendToPointer();
+            return 0;
+        case WM_LBUTTONUP:
+            if (selecting_) ReleaseCapture();
+            return 0;
+        case WM_CAPTURECHANGED:
+            selecting_ = false;
+            KillTimer(Handle(), kAutoScrollTimer);
+            return 0;
+        case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
+        case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
+        case WM_MOUSEWHEEL: ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam), false); return 0;
+        case WM_MOUSEHWHEEL: ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam), true); return TRUE;
+        case WM_COPY: CopySelection(); return 0;
+        case WM_GETTEXTLENGTH: return static_cast<LRESULT>(lines_.Text().size());
+        case WM_GETTEXT: return GetText(wParam, reinterpret_cast<wchar_t*>(lParam));
+        case WM_SETTEXT: return FALSE;  // the text comes from the list only
+        case EM_GETLINECOUNT: return static_cast<LRESULT>(lines_.Count());
+        case EM_GETFIRSTVISIBLELINE: return static_cast<LRESULT>(firstLine_);
+        case EM_POSFROMCHAR: {  // as an edit control answers, also to other programs: where the cell begins
+            const std::size_t offset = std::min(static_cast<std::size_t>(wParam), lines_.Text().size());
+            const std::size_t line = lines_.LineOf(offset);
+            const TextGrid grid = Grid();
+            return MAKELRESULT(static_cast<SHORT>(grid.X(offset - lines_.Start(line))), static_cast<SHORT>(grid.Y(line)));
+        }
+        case EM_GETSEL: {
+            const auto [first, end] = caret_.Selection();
+            if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(first);
+            if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
+            return end > 0xFFFF ? -1 : MAKELRESULT(first, end);
+        }
+        case EM_SETSEL: {
+            // -1 as the start drops the selection; -1 as the end means the end of the text.
+            const std::size_t size = lines_.Text().size();
+            const auto offset = [&](LPARAM value) { return value < 0 ? size : static_cast<std::size_t>(value); };
+            if (static_cast<int>(wParam) < 0)
+                caret_.MoveTo(caret_.Caret(), false);
+            else
+                caret_.Select(offset(static_cast<int>(wParam)), offset(lParam));
+            CaretMoved();
+            return 0;
+        }
+    }
+    return Window::HandleMessage(message, wParam, lParam);
 }
 
 }  // namespace quorvel

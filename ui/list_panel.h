@@ -1,18 +1,60 @@
 #pragma once
-// The read-only panel that shows the list: a rich edit control in plain-text mode, in the
-// window's colour, that never wraps lines and shows scroll bars only when needed.
+// The read-only panel that shows the list: plain text in one fixed-width font, in the
+// window's colour, never wrapped, with scroll bars only while the text needs them. It
+// keeps no copy of the list: it finds the line starts of the text the window keeps and
+// draws only the lines in view, so a list of a million lines shows, scrolls and goes away
+// as quickly as one of ten. A caret and a selection work as in any read-only text field;
+// Ctrl+C copies the selection. It answers WM_GETTEXT, WM_GETTEXTLENGTH and the edit
+// control's line and selection messages, for tests and screen readers.
 
-#include <string>
+#include <windows.h>
 
-#include "ui/control.h"
+#include <cstddef>
+#include <string_view>
+
+#include "ui/text_caret.h"
+#include "ui/text_grid.h"
+#include "ui/text_lines.h"
+#include "ui/window.h"
 
 namespace quorvel {
 
-class ListPanel : public Control {
+class ListPanel : public Window {
 public:
-    void Create(HWND parent, int id, Bounds bounds, HFONT font);
-    // The whole text, with redrawing suspended until it is all in.
-    void SetListText(const std::string& ansiText);
+    // inset: the room between the panel's edge and its text, in pixels.
+    void Create(HWND parent, int id, Bounds bounds, HFONT font, int inset);
+    // Shows the text from its top; the caller keeps the text unchanged while it is shown.
+    void SetListText(std::string_view text);
+
+private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void Paint(HDC dc, SIZE client) const;
+    void PaintLine(HDC dc, std::size_t line, int y, std::size_t columns, bool showSelection) const;
+    TextGrid Grid() const;
+    std::size_t Rows() const;
+    std::size_t Columns() const;
+    void UpdateScrollBars();
+    void ScrollTo(std::size_t firstLine, std::size_t firstColumn);
+    void Scroll(int bar, WORD request);
+    void ScrollByWheel(int delta, bool sideways);
+    void CaretMoved();
+    void PlaceCaret() const;
+    bool OnKey(WPARAM key);
+    void ExtendToPointer();
+    void CopySelection() const;
+    LRESULT GetText(std::size_t room, wchar_t* out) const;
+
+    HFONT font_ = nullptr;
+    int inset_ = 0;
+    int cellWidth_ = 1, lineHeight_ = 1;
+    TextLines lines_;
+    TextCaret caret_{lines_};
+    std::size_t firstLine_ = 0, firstColumn_ = 0;
+    bool focused_ = false;
+    bool selecting_ = false;  // the left button is held since it went down in the panel
+    bool updatingBars_ = false;
+    int wheelRest_ = 0, sidewaysWheelRest_ = 0;  // wheel turns too small to scroll yet
 };
 
 }  // namespace quorvel

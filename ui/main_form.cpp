@@ -1,6 +1,5 @@
 #include "ui/main_form.h"
 
-#include "listing/list_document.h"
 #include "listing/list_output.h"
 #include "platform/text_codec.h"
 #include "ui/control_ids.h"
@@ -10,6 +9,8 @@ namespace quorvel {
 namespace {
 
 constexpr SIZE kClient{610, 403};
+// The room between the list panel's edge and its text.
+constexpr int kPanelInset = 1;
 
 // Drawn by the window beneath everything else, in this order.
 constexpr Bevel kBevels[] = {
@@ -23,14 +24,19 @@ constexpr Bevel kBevels[] = {
 
 RECT ToRect(Bounds b) { return {b.left, b.top, b.left + b.width, b.top + b.height}; }
 
+// Work that a control's notification starts runs after the notification has returned, so
+// that no control is reset, and no box opened, from inside its own handler.
+enum LaterWork : UINT {
+    kOpenEntryLater = WM_APP + 1,
+    kSelectDriveLater,  // wParam: the drive letter
+    kRebuildLater,
+};
+
 }  // namespace
 
 TForm1::TForm1(Application& application, Services& services, const std::wstring& startFolder)
     : Form(application),
-      DCBox(services, startFolder),
-      DLBox(services, startFolder),
-      FLBox(services, startFolder),
-      services_(services),
+      folderScan_(services, startFolder),
       font_(PointFont(L"MS Sans Serif", 8, DEFAULT_CHARSET)),
       listFont_(PointFont(L"Courier New", 10, RUSSIAN_CHARSET)),
       layout_(TextHeight(font_.get())) {
@@ -38,10 +44,11 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
     CreateControls();
     SetFirstControl(folderList_.Handle());
 
-    DCBox.Link(DLBox);
-    DLBox.Link(DCBox, FLBox);
     DLBox.OnChange = [this] { DLBoxChange(); };
-    CBox_FSize.OnClick = [this] { DLBoxChange(); };
+    const auto later = [this](UINT work, WPARAM parameter = 0) { PostMessageW(Handle(), work, parameter, 0); };
+    folderList_.OnOpen = [later] { later(kOpenEntryLater); };
+    driveCombo_.OnChoose = [later](wchar_t letter) { later(kSelectDriveLater, letter); };
+    CBox_FSize.OnClick = [later] { later(kRebuildLater); };
     SBut_Copy.OnClick = [this] { SBut_CopyClick(); };
     SBut_Save.OnClick = [this] { SBut_SaveClick(); };
     SBut_Help.OnClick = [this] { SBut_HelpClick(); };
@@ -50,6 +57,9 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
     try {
         FormCreate();
         created_ = true;
+        // The drive list and the folder view are filled before the window first shows,
+        // whichever way the launcher shows it.
+        if (application.ShowMainForm()) ShowFolderScan();
     } catch (const std::exception& error) {
         application.ShowException(error);
     }
@@ -77,11 +87,10 @@ void TForm1::CreateControls() {
     label(Lab_File, kIdLabFile, 216, 8, L"Файлы:");
     Lab_Count.Create(form, kIdLabCount, at({6, 338, 203, 13}), L"", SS_CENTER);
     Lab_Count.SetFont(font_.get());
-    driveCombo_.Create(form, kIdDCBox, at({8, 24, 200, 19}), at, pictures_);
-    driveCombo_.SetFont(font_.get());
+    driveCombo_.Create(form, kIdDCBox, at({8, 24, 200, 19}), font_.get(), at, pictures_);
     folderList_.Create(form, kIdDLBox, at({8, 64, 200, 265}), at, pictures_);
     folderList_.SetFont(font_.get());
-    REdit_FList.Create(form, kIdREditFList, at({216, 24, 386, 329}), listFont_.get());
+    REdit_FList.Create(form, kIdREditFList, at({216, 24, 386, 329}), listFont_.get(), at(kPanelInset));
     CBox_FSize.Create(form, kIdCBoxFSize, at({24, 370, 121, 21}), L"Размер файлов", true);
     CBox_FSize.SetFont(font_.get());
 
@@ -98,11 +107,11 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::DLBoxChange() {
-    ListDocument document = BuildListDocument(services_, DLBox, FLBox, CBox_FSize.Checked());
-    Lab_Count.SetText(FromCp1251(document.countCaption));
+    ListDocument document = folderScan_.Document(CBox_FSize.Checked());
+    // The panel shows the list in place: it takes the new text as the old one goes.
     SList_FList = std::move(document.text);
-    // The panel of a window that is never shown need not hold the list.
-    if (application_.ShowMainForm()) REdit_FList.SetListText(SList_FList);
+    REdit_FList.SetListText(SList_FList);
+    Lab_Count.SetText(FromCp1251(document.countCaption));
 }
 
 void TForm1::SBut_CopyClick() { CopyListText(application_.Handle(), SList_FList); }
@@ -122,11 +131,8 @@ void TForm1::SBut_HelpClick() {
 
 void TForm1::SBut_CloseClick() { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
 
-// The drive list and the folder view show their entries from the window's first showing;
-// a run that never shows it never reads them.
+// A run that never shows the window never reads the drives or the subfolders.
 void TForm1::ShowFolderScan() {
-    if (scanShown_) return;
-    scanShown_ = true;
     driveCombo_.Show(DCBox);
     folderList_.Show(DLBox);
 }
@@ -148,9 +154,9 @@ void TForm1::PaintBackground(HDC dc, HWND child) {
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_SHOWWINDOW:
-            if (wParam) ShowFolderScan();
-            break;
+        case kOpenEntryLater: DLBox.OpenEntry(); return 0;
+        case kSelectDriveLater: DCBox.SelectDrive(static_cast<wchar_t>(wParam)); return 0;
+        case kRebuildLater: DLBoxChange(); return 0;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_MINIMIZE) {
                 application_.Minimize();

@@ -5,9 +5,7 @@
 
 #include <string>
 
-#include "listing/drive_list.h"
-#include "listing/file_list.h"
-#include "listing/folder_view.h"
+#include "listing/folder_scan.h"
 #include "platform/services.h"
 #include "ui/application.h"
 #include "ui/bevel.h"
@@ -35,18 +33,23 @@ public:
     // Whether FormCreate ran to its end.
     bool Created() const { return created_; }
 
-    // The folder scan: which folder is listed and its files.
-    DriveList DCBox;
-    FolderView DLBox;
-    FileList FLBox;
+private:
+    FolderScan folderScan_;
 
+public:
+    // The folder scan: which folder is listed and its files.
+    DriveList& DCBox = folderScan_.drives;
+    FolderView& DLBox = folderScan_.folders;
+    FileList& FLBox = folderScan_.files;
+
+    // The list text of the current list: every line ended by CR LF. The panel shows it
+    // without a copy of its own, so it outlives the panel.
+    std::string SList_FList;
     Label Lab_Drive, Lab_Dir, Lab_File, Lab_Count;
     CheckBox CBox_FSize;
     ListPanel REdit_FList;
     SpeedButton SBut_Copy, SBut_Save, SBut_Help, SBut_Close;
     SaveDialog SD;
-    // The list text of the current list: every line ended by CR LF.
-    std::string SList_FList;
     // The help window, once the start-up has made it.
     TForm2* Form2 = nullptr;
 
@@ -66,14 +69,12 @@ private:
     void PaintBevels(HDC dc);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    Services& services_;
     Font font_;
     Font listFont_;
     Layout layout_;
     Pictures pictures_;
     DriveCombo driveCombo_;  // shows DCBox
     FolderList folderList_;  // shows DLBox
-    bool scanShown_ = false;
     bool created_ = false;
 };
 

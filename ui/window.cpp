@@ -10,10 +10,11 @@ Window::~Window() {
 }
 
 void Window::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text,
-                          HWND parent, Bounds bounds, int iconId, int id) {
+                          HWND parent, Bounds bounds, int iconId, int id, UINT classStyle) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{sizeof windowClass};
     if (!GetClassInfoExW(instance, className, &windowClass)) {
+        windowClass.style = classStyle;
         windowClass.lpfnWndProc = Procedure;
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);

@@ -30,7 +30,7 @@ protected:
     // Registers the class at its first use, with the icon of that resource if any, then
     // creates the window with this object as its handler.
     void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text, HWND parent,
-                      Bounds bounds, int iconId = 0, int id = 0);
+                      Bounds bounds, int iconId = 0, int id = 0, UINT classStyle = 0);
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:

@@ -22,6 +22,11 @@ protected:
         files.AddFolder(L"Z:\\Pub");
         files.Remember(L'Z', L"Z:\\Pub");
     }
+    // The scan at the start folder with the drive list shown, as in the window.
+    void StartShown(const wchar_t* folder) {
+        chain.Start(folder);
+        chain.drives->Build();
+    }
     std::vector<std::wstring> Texts() {
         std::vector<std::wstring> texts;
         for (const DriveEntry& e : chain.drives->Entries()) texts.push_back(e.text);
@@ -40,7 +45,7 @@ protected:
 };
 
 TEST_F(DriveListTest, OneLowerCaseEntryPerDriveOfAKnownType) {
-    chain.Start(L"C:\\Docs");
+    StartShown(L"C:\\Docs");
     EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"a:", L"c: [system]", L"d: []", L"r: [\x0440\x0430\x043C]",
                                                   L"x: [share]", L"z: \\\\server\\share"}));
     std::vector<DriveGlyph> glyphs;
@@ -52,7 +57,7 @@ TEST_F(DriveListTest, OneLowerCaseEntryPerDriveOfAKnownType) {
 }
 
 TEST_F(DriveListTest, ChoosingADriveEntersItsRememberedFolder) {
-    chain.Start(L"C:\\Docs");
+    StartShown(L"C:\\Docs");
     chain.drives->SelectDrive(L'Z');
     EXPECT_EQ(chain.drives->CurrentDrive(), L'z');
     EXPECT_EQ(SelectedText(), L"z: \\\\server\\share");
@@ -65,7 +70,7 @@ TEST_F(DriveListTest, ChoosingADriveEntersItsRememberedFolder) {
 }
 
 TEST_F(DriveListTest, DriveWithoutMediumKeepsTheListAndIsNotTriedTwice) {
-    chain.Start(L"C:\\Docs");
+    StartShown(L"C:\\Docs");
     chain.Names();
     EXPECT_EQ(MessageOfSelect(L'a'), L"I/O error 21");
     EXPECT_EQ(SelectedText(), L"a:") << "the list shows the chosen drive";
@@ -84,10 +89,25 @@ TEST_F(DriveListTest, NetworkStartFolderHasNoDriveAndNotifiesOnceWhenTheListIsBu
     files.AddFolder(L"\\\\server\\share\\Docs");
     chain.Start(L"\\\\server\\share\\Docs");
     EXPECT_EQ(chain.drives->CurrentDrive(), std::nullopt);
-    chain.drives->Entries();
+    chain.drives->Build();
     EXPECT_EQ(chain.drives->SelectedIndex(), std::nullopt);
     EXPECT_EQ(chain.folders->FolderPath(), L"\\\\server\\share\\Docs");
     EXPECT_EQ(chain.changes, 1);
+}
+
+// Without a window nobody sees the drives: a change of drive reads no label, not even of
+// a network drive that may take long to answer.
+TEST_F(DriveListTest, ListNeverShownReadsNoDriveAndFollowsTheFolder) {
+    files.AddFolder(L"Z:\\Pub\\Deep");
+    chain.Start(L"C:\\Docs");
+    chain.folders->SetFolderPath(L"Z:\\Pub\\Deep");
+    EXPECT_EQ(chain.folders->FolderPath(), L"Z:\\Pub\\Deep");
+    EXPECT_EQ(chain.drives->CurrentDrive(), L'z');
+    EXPECT_EQ(files.VolumeReads(), 0);
+    EXPECT_EQ(chain.changes, 1);
+    chain.drives->Build();
+    EXPECT_EQ(SelectedText(), L"z: \\\\server\\share");
+    EXPECT_EQ(chain.changes, 1) << "shown at last: the list selects the drive it is on";
 }
 
 }  // namespace

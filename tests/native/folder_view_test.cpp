@@ -39,7 +39,9 @@ protected:
     State Now() {
         return {view().FolderPath(), files.CurrentDirectory(), chain.changes, chain.drives->CurrentDrive()};
     }
+    // The entries as a shown view keeps them.
     std::vector<std::wstring> Texts() {
+        view().KeepEntries();
         std::vector<std::wstring> texts;
         for (const FolderEntry& e : view().Entries()) texts.push_back(e.text);
         return texts;
@@ -115,6 +117,31 @@ TEST_F(FolderViewTest, ChangeThatIsNeverShownReadsNeitherTheVolumeNorTheSubfolde
     EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\[Old]\\*.*"), 0);
 }
 
+// A shown view lists a new folder's subfolders from the scan that the rebuild runs: a
+// folder of a million files is read once, not twice.
+TEST_F(FolderViewTest, ShownViewTakesTheSubfoldersFromTheRebuildsScan) {
+    files.AddFolder(L"C:\\Docs\\Reports\\Hidden", kAttributeDirectory | kAttributeHidden);
+    chain.Start(L"C:\\Docs");
+    view().KeepEntries();
+    view().OnChange = [&] { chain.Names(); };  // as the rebuild does
+    int changesSeen = 0;
+    view().OnEntriesChanged = [&] { ++changesSeen; };
+    view().SetFolderPath(L"C:\\Docs\\Reports");
+    EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"C:\\", L"Docs", L"Reports", L"2006"}));
+    EXPECT_EQ(files.ListingsOf(L"*.*"), 1) << "the scan";
+    EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\Reports\\*.*"), 0) << "no second pass";
+    EXPECT_EQ(changesSeen, 1);
+
+    // The same folder spelt with a backslash: the file list keeps its names, so the view
+    // reads the subfolders itself, as they are now.
+    files.AddFolder(L"C:\\Docs\\Reports\\2007");
+    view().SetFolderPath(L"C:\\Docs\\Reports\\");
+    EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"C:\\", L"Docs", L"Reports", L"2006", L"2007"}));
+    EXPECT_EQ(files.ListingsOf(L"*.*"), 1);
+    EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\Reports\\*.*"), 1);
+    EXPECT_EQ(changesSeen, 2);
+}
+
 TEST_F(FolderViewTest, FolderThatCannotBeEnteredChangesNothing) {
     chain.Start(L"C:\\Docs");
     const State before = Now();
@@ -145,6 +172,7 @@ TEST_F(FolderViewTest, EntriesShowTheLevelsThenTheSubfolders) {
     files.AddFolder(L"C:\\Docs\\Reports\\Sys", kAttributeDirectory | kAttributeSystem);
     files.AddFile(L"C:\\Docs\\Reports\\file.txt");
     chain.Start(L"C:\\Docs\\Reports");
+    view().KeepEntries();
     const std::vector<FolderEntry>& entries = view().Entries();
     ASSERT_EQ(entries.size(), 6u);
     const std::vector<std::tuple<std::wstring, FolderGlyph, int>> expected{
@@ -166,6 +194,7 @@ TEST_F(FolderViewTest, DriveRootHasOneLevelEntry) {
 
 TEST_F(FolderViewTest, OpenEntryGoesToTheEntrysFolder) {
     chain.Start(L"C:\\Docs\\Reports\\2006");
+    view().KeepEntries();
     view().Select(2);  // Reports
     view().OpenEntry();
     EXPECT_EQ(view().FolderPath(), L"C:\\Docs\\Reports");
@@ -198,7 +227,7 @@ TEST_F(FolderViewTest, CaseSensitiveVolumeComparesExactlyAndKeepsOneOfEqualNames
     files.AddFolder(L"L:\\src");
     files.AddFile(L"L:\\src\\lower.txt");
     chain.Start(L"L:\\Src");
-    view().Entries();  // reads the volume's flags
+    view().KeepEntries();  // shown: reads the volume's flags
     view().SetFolderPath(L"L:\\src");
     EXPECT_EQ(view().FolderPath(), L"L:\\src");
     EXPECT_EQ(chain.changes, 1);
@@ -220,7 +249,7 @@ TEST_F(FolderViewTest, NetworkFolderHasTheShareAsItsTopLevelAndNoDrive) {
     files.AddShare(L"\\\\server\\share");
     files.AddFolder(L"\\\\server\\share\\Docs\\Deep");
     chain.Start(L"C:\\Docs");
-    chain.drives->Entries();
+    chain.drives->Build();
     view().SetFolderPath(L"\\\\server\\share\\Docs");
     EXPECT_EQ(view().FolderPath(), L"\\\\server\\share\\Docs");
     EXPECT_EQ(chain.drives->CurrentDrive(), std::nullopt);

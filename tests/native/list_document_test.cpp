@@ -19,7 +19,7 @@ TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
     chain.Start(L"C:\\Start");
     std::vector<ListDocument> rebuilds;
     const auto rebuild = [&](bool sizes) {
-        rebuilds.push_back(BuildListDocument(chain.services, *chain.folders, *chain.fileList, sizes));
+        rebuilds.push_back(chain.scan->Document(sizes));
     };
     chain.folders->OnChange = [&] { rebuild(true); };
 

@@ -15,7 +15,8 @@ const std::string kNeSoderzhitFaylov = "\xED\xE5 " + kSoderzhit + " \xF4\xE0\xE9
 
 SortedNames Sorted(const std::vector<std::wstring>& names) {
     testing::FakeLocaleText text;
-    SortedNamesBuilder builder(text);
+    testing::FakeHeartbeat heartbeat;
+    SortedNamesBuilder builder(text, heartbeat);
     for (const std::wstring& name : names) builder.Add(name);
     return builder.Finish();
 }

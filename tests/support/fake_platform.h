@@ -112,11 +112,18 @@ public:
     int hourglassShown = 0;
 };
 
+class FakeHeartbeat : public Heartbeat {
+public:
+    void Beat() override { ++beats; }
+    int beats = 0;
+};
+
 struct FakePlatform {
     FakeFileSystem files;
     FakeLocaleText text;
     FakePointer pointer;
-    Services services{files, text, pointer};
+    FakeHeartbeat heartbeat;
+    Services services{files, text, pointer, heartbeat};
 };
 
 }  // namespace quorvel::testing

@@ -1,14 +1,12 @@
 #pragma once
-// The drive list, folder view and file list chained as the main window chains them.
+// The folder scan at a start folder, as the program makes it, with its changes counted.
 
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "listing/drive_list.h"
-#include "listing/file_list.h"
-#include "listing/folder_view.h"
+#include "listing/folder_scan.h"
 #include "tests/support/fake_platform.h"
 
 namespace quorvel::testing {
@@ -16,15 +14,13 @@ namespace quorvel::testing {
 struct ScanChain {
     explicit ScanChain(Services& services) : scanServices(services) {}
 
-    // Creates the three at the start folder, as the window's creation does.
+    // Makes the scan at the start folder, which becomes the current directory first.
     void Start(const std::wstring& startFolder) {
         if (scanServices.files.EnterDirectory(startFolder) != 0) throw std::logic_error("no start folder");
-        const std::wstring current = scanServices.files.CurrentDirectory();
-        drives.emplace(scanServices, current);
-        folders.emplace(scanServices, current);
-        fileList.emplace(scanServices, current);
-        drives->Link(*folders);
-        folders->Link(*drives, *fileList);
+        scan.emplace(scanServices, scanServices.files.CurrentDirectory());
+        drives = &scan->drives;
+        folders = &scan->folders;
+        fileList = &scan->files;
         folders->OnChange = [this] { ++changes; };
     }
 
@@ -36,9 +32,10 @@ struct ScanChain {
     }
 
     Services& scanServices;
-    std::optional<DriveList> drives;
-    std::optional<FolderView> folders;
-    std::optional<FileList> fileList;
+    std::optional<FolderScan> scan;
+    DriveList* drives = nullptr;
+    FolderView* folders = nullptr;
+    FileList* fileList = nullptr;
     int changes = 0;
 };
 

@@ -10,6 +10,7 @@ share=$root/share
 denied=$root/denied
 drive_q=$root/drive-q
 links=$root/links
+long=$root/long
 
 case "$1" in
 setup)
@@ -23,6 +24,13 @@ setup)
     mkdir -p "$drive_q"
     printf 'qqqq' > "$drive_q/on-q.txt"
     ln -sfn "$drive_q" "$WINEPREFIX/dosdevices/q:"
+    # A folder of 70,000 files, more lines than a 16-bit scroll position reaches. Wine makes
+    # files in a large folder slowly, so they are made here.
+    if [ ! -d "$long/Many" ]; then
+        mkdir -p "$long/Many"
+        for ((i = 100000; i < 170000; i++)); do : > "$long/Many/file $i.txt"; done
+        printf 's' > "$long/small.txt"
+    fi
     # Web and mail addresses handed to the system end up in a file.
     mkdir -p "$links"
     : > "$links/addresses.txt"

@@ -76,6 +76,9 @@ TEST_F(MainWindow, OpensWithTheStartFolderListedWithSizes) {
     EXPECT_EQ(folders.back(), L"Sub");
     EXPECT_EQ(ListSelection(program.Control(kIdDLBox)), static_cast<int>(folders.size()) - 2);
     const HWND drives = program.Control(kIdDCBox);
+    RECT closed;
+    GetWindowRect(drives, &closed);
+    EXPECT_EQ(closed.bottom - closed.top, MulDiv(19, textHeight, 13)) << "the drive list's closed field";
     ASSERT_GE(ComboSelection(drives), 0);
     EXPECT_EQ(ComboItems(drives)[ComboSelection(drives)].substr(0, 2), Lower(start.substr(0, 2)));
     for (const std::wstring& drive : ComboItems(drives)) EXPECT_EQ(drive, Lower(drive));
@@ -108,21 +111,98 @@ TEST_F(MainWindow, OpensASubfolderByDoubleClickAndTheParentByEnter) {
     EXPECT_EQ(Count(program), L"Всего 2 файла(ов)");
 }
 
-TEST_F(MainWindow, PanelHoldsEveryLineOfALongList) {
-    const std::wstring many = scratch.Folder(L"Start\\Many");
+// A list past the 65,535 lines of a 16-bit scroll position: the bar's thumb dragged to
+// the bottom shows the last line; the next folder's list then replaces it whole. The
+// fixtures make the folder: its start folder holds it and one small file.
+TEST(LongList, ScrollsToItsLastLineAndGivesWayToASmallOne) {
+    constexpr int kFiles = 70000;
+    const std::wstring top = Environment(L"QUORVEL_LONG_FOLDER"), many = top + L"\\Many";
     std::vector<ListedFile> files;
-    for (int i = 0; i < 3000; ++i) {
-        const std::wstring name = L"file " + std::to_wstring(100000 + i) + L".txt";
-        scratch.File(L"Start\\Many\\" + name);
-        files.push_back({Ansi(name), 0});
-    }
+    for (int i = 0; i < kFiles; ++i) files.push_back({"file " + std::to_string(100000 + i) + ".txt", 0});
+    RunningProgram program(top);
+    const HWND folders = program.Control(kIdDLBox), panel = program.Control(kIdREditFList);
+    const auto open = [&](const std::wstring& entry) {
+        const std::vector<std::wstring> entries = ListItems(folders);
+        const auto at = std::find(entries.begin(), entries.end(), entry);
+        ASSERT_NE(at, entries.end()) << Ansi(entry);
+        DoubleClick(folders, ListItemCentre(folders, static_cast<int>(at - entries.begin())));
+    };
+    open(L"Many");
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(program.Control(kIdLabCount)) == L"Всего 70000 файла(ов)"; }, 60000));
+    const std::string list = ExpectedList(many, files, true);
+    EXPECT_EQ(PanelText(panel), list);
+    EXPECT_EQ(SendMessageW(panel, EM_GETLINECOUNT, 0, 0), kFiles + 2);
+
+    // The thumb starts right under the bar's top arrow; dragged a little past the bar's
+    // bottom (not so far that it snaps back), it shows the end of the list.
+    const SIZE client = ClientSize(panel);
+    const int barX = client.cx + GetSystemMetrics(SM_CXVSCROLL) / 2;
+    MouseDown(panel, {barX, GetSystemMetrics(SM_CYVSCROLL) + 3});
+    MouseUp(panel, {barX, client.cy + 8});
+    const LRESULT lastLine = static_cast<LRESULT>(list.rfind("file "));
+    const auto lastLineTop = [&] { return static_cast<SHORT>(HIWORD(SendMessageW(panel, EM_POSFROMCHAR, lastLine, 0))); };
+    EXPECT_TRUE(WaitUntil([&] { return lastLineTop() >= 0 && lastLineTop() < client.cy; }, 5000))
+        << "first line in view: " << SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0);
+    EXPECT_GT(SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0), 65535);
+
+    // The level above: its list replaces the long one exactly.
+    const std::vector<std::wstring> levels = ListItems(folders);
+    open(levels[levels.size() - 2]);
+    EXPECT_TRUE(WaitUntil([&] { return PanelText(panel) == ExpectedList(top, {{"small.txt", 1}}, true); }, 20000))
+        << PanelText(panel).size();
+    EXPECT_EQ(TextOf(program.Control(kIdLabCount)), L"Всего 1 файла(ов)");
+    EXPECT_EQ(SendMessageW(panel, EM_GETLINECOUNT, 0, 0), 3);
+    EXPECT_EQ(SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
+// What a read-only text field lets a user do: select with the mouse and the keys, and copy
+// the selection in the same form as the Copy button.
+TEST_F(MainWindow, PanelSelectionIsCopiedAsTheListsBytes) {
     RunningProgram program(start);
-    const HWND folders = program.Control(kIdDLBox);
-    const std::vector<std::wstring> entries = ListItems(folders);
-    const int manyIndex = static_cast<int>(std::find(entries.begin(), entries.end(), L"Many") - entries.begin());
-    DoubleClick(folders, ListItemCentre(folders, manyIndex));
-    EXPECT_TRUE(WaitUntil([&] { return Count(program) == L"Всего 3000 файла(ов)"; }));
-    EXPECT_EQ(PanelText(Panel(program)), ExpectedList(many, files, true));
+    const HWND panel = Panel(program);
+    const std::string list = StartList(true);
+    const std::size_t line1 = list.find("\r\n") + 2, line2 = list.find("\r\n", line1) + 2;
+    // Half a line down from where a character's cell begins, a pixel to its right.
+    const auto at = [&](std::size_t offset) {
+        const LRESULT position = SendMessageW(panel, EM_POSFROMCHAR, offset, 0);
+        const int lineHeight = static_cast<SHORT>(HIWORD(SendMessageW(panel, EM_POSFROMCHAR, line1, 0))) -
+                               static_cast<SHORT>(HIWORD(SendMessageW(panel, EM_POSFROMCHAR, 0, 0)));
+        return POINT{static_cast<SHORT>(LOWORD(position)) + 1, static_cast<SHORT>(HIWORD(position)) + lineHeight / 2};
+    };
+    const auto copied = [&](std::initializer_list<WORD> keys, WORD key) {
+        OpenClipboard(nullptr);
+        EmptyClipboard();
+        CloseClipboard();
+        PressKeys(keys, key);
+        WaitUntil([] { return !ClipboardBytes().empty(); }, 3000);
+        return ClipboardBytes();
+    };
+    const auto selection = [&] {
+        DWORD first = 0, end = 0;
+        SendMessageW(panel, EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&end));
+        return std::make_pair(static_cast<std::size_t>(first), static_cast<std::size_t>(end));
+    };
+
+    // Dragged from the start of the first file's line to after the second file's name.
+    MouseDown(panel, at(line1));
+    MouseUp(panel, at(line2 + 5));
+    EXPECT_EQ(FocusOf(program.ThreadId()), panel);
+    EXPECT_EQ(selection(), std::make_pair(line1, line2 + 5));
+    EXPECT_EQ(copied({VK_CONTROL}, 'C'), list.substr(line1, line2 + 5 - line1) + '\0');
+
+    // From a click at a line's start, Shift with the arrows and End.
+    Click(panel, at(line1));
+    PressKeys({VK_SHIFT}, VK_DOWN);
+    PressKeys({VK_SHIFT}, VK_END);
+    EXPECT_EQ(copied({VK_CONTROL}, VK_INSERT), list.substr(line1, list.size() - 2 - line1) + '\0');
+
+    // A double click takes the word under the pointer; Ctrl+A everything.
+    DoubleClick(panel, at(line2 + 2));
+    EXPECT_TRUE(WaitUntil([&] { return selection() == std::make_pair(line2, line2 + 5); }, 3000));
+    EXPECT_EQ(copied({VK_CONTROL}, 'C'), "B.txt" + std::string(1, '\0'));
+    PressKeys({VK_CONTROL}, 'A');
+    EXPECT_EQ(copied({VK_CONTROL}, 'C'), list + '\0');
+    EXPECT_EQ(PanelText(panel), list) << "read-only: the keys changed nothing";
 }
 
 TEST_F(MainWindow, SizeBoxSwitchesTheSizesByClickAndBySpace) {
@@ -274,6 +354,13 @@ TEST_F(MainWindow, LauncherCanAskForMaximisedOrMinimised) {
     {
         RunningProgram program(start, SW_SHOWMAXIMIZED);
         EXPECT_TRUE(WaitUntil([&] { return IsZoomed(program.Main()) != FALSE; }));
+        // The lists are filled whichever way the window first shows.
+        const std::vector<std::wstring> folders = ListItems(program.Control(kIdDLBox));
+        ASSERT_GE(folders.size(), 2u);
+        EXPECT_EQ(folders[folders.size() - 2], L"Start");
+        EXPECT_EQ(ListSelection(program.Control(kIdDLBox)), static_cast<int>(folders.size()) - 2);
+        EXPECT_FALSE(ComboItems(program.Control(kIdDCBox)).empty());
+        EXPECT_GE(ComboSelection(program.Control(kIdDCBox)), 0);
     }
     RunningProgram program(start, SW_SHOWMINNOACTIVE);
     EXPECT_TRUE(WaitUntil([&] { return IsIconic(program.Application()) != FALSE; }));

@@ -26,10 +26,10 @@ using testing::HeaderLine;
 using testing::ReadBytes;
 using testing::ScratchFolder;
 
-// The scan objects chained as in the main window, on the real system.
+// The folder scan on the real system.
 struct Chain : testing::ScanChain {
     explicit Chain(const std::wstring& start) : ScanChain(SystemServices()) { Start(start); }
-    std::string List(bool withSizes) { return BuildListDocument(scanServices, *folders, *fileList, withSizes).text; }
+    std::string List(bool withSizes) { return scan->Document(withSizes).text; }
 };
 
 TEST(SystemSetup, AnsiCodePageIs1251) { EXPECT_EQ(GetACP(), 1251u) << "run with LC_ALL=ru_RU.UTF-8"; }
@@ -37,7 +37,7 @@ TEST(SystemSetup, AnsiCodePageIs1251) { EXPECT_EQ(GetACP(), 1251u) << "run with 
 TEST(SortOrder, SortKeysAgreeWithTheLocalesComparison) {
     const std::wstring alphabet = L"aAbBzZ019_-. ~[]()'!\x0430\x0410\x0451\x0401\x044F\x042F\x0436";
     std::mt19937 random(1);
-    SortedNamesBuilder builder(SystemServices().text);
+    SortedNamesBuilder builder(SystemServices().text, SystemServices().heartbeat);
     for (int i = 0; i < 3000; ++i) {
         std::wstring name;
         const int length = 1 + random() % 8;
@@ -120,6 +120,7 @@ TEST(Scan, DriveRootKeepsItsBackslashAndHasOneLevel) {
     Chain chain(scratch.Path());
     chain.folders->SetFolderPath(L"C:\\");
     EXPECT_EQ(chain.folders->FolderPath(), L"C:\\");
+    chain.folders->KeepEntries();
     const std::vector<FolderEntry>& entries = chain.folders->Entries();
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries[0].text, L"C:\\");

@@ -1,0 +1,169 @@
+// The list panel's logic: where lines begin, how the caret moves and selects, and which
+// place a point of the panel stands for.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/text_caret.h"
+#include "ui/text_grid.h"
+#include "ui/text_lines.h"
+
+namespace quorvel {
+namespace {
+
+std::vector<std::string> LinesOf(const TextLines& lines) {
+    std::vector<std::string> all;
+    for (std::size_t i = 0; i < lines.Count(); ++i) all.emplace_back(lines.Line(i));
+    return all;
+}
+
+TEST(TextLines, CountsLinesAsAnEditControlDoes) {
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+        std::size_t longest;
+    } cases[] = {
+        {"", {""}, 0},
+        {"one", {"one"}, 3},
+        {"one\r\n", {"one", ""}, 3},
+        {"one\r\ntwo lines\r\n\r\nx\r\n", {"one", "two lines", "", "x", ""}, 9},
+        {"lf\nonly\n", {"lf", "only", ""}, 4},
+        {"cr\rinside\r\n", {"cr\rinside", ""}, 9},
+    };
+    for (const auto& c : cases) {
+        TextLines lines;
+        lines.Reset(c.text);
+        EXPECT_EQ(LinesOf(lines), c.lines) << c.text;
+        EXPECT_EQ(lines.Longest(), c.longest) << c.text;
+    }
+}
+
+TEST(TextLines, FindsTheLineOfEveryOffset) {
+    const std::string text = "ab\r\n\r\ncde\r\n";
+    TextLines lines;
+    lines.Reset(text);
+    const std::size_t expected[] = {0, 0, 0, 0, 1, 1, 2, 2, 2, 2, 2, 3};
+    for (std::size_t offset = 0; offset <= text.size(); ++offset) EXPECT_EQ(lines.LineOf(offset), expected[offset]) << offset;
+    EXPECT_EQ(lines.Start(2), 6u);
+}
+
+class CaretTest : public ::testing::Test {
+protected:
+    void SetUp() override { lines.Reset(text); }
+    std::string Selected() const {
+        const auto [first, end] = caret.Selection();
+        return text.substr(first, end - first);
+    }
+
+    const std::string text = "Folder \"C:\\x\"\r\nab  cd\r\n\r\nlonger line here\r\n";
+    TextLines lines;
+    TextCaret caret{lines};
+};
+
+TEST_F(CaretTest, MovesByCharactersAcrossLineEnds) {
+    caret.MoveTo({1, 6}, false);  // after "cd"
+    caret.Right(false, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{2, 0}));
+    caret.Left(false, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{1, 6}));
+    caret.MoveTo({0, 0}, false);
+    caret.Left(false, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{0, 0})) << "nothing before the text";
+    caret.TextEnd(false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{4, 0}));
+    caret.Right(false, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{4, 0})) << "nothing after it";
+}
+
+TEST_F(CaretTest, UpAndDownKeepTheColumnThroughShorterLines) {
+    caret.MoveTo({3, 10}, false);
+    caret.Up(1, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{2, 0}));
+    caret.Up(1, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{1, 6}));
+    caret.Up(5, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{0, 10}));
+    caret.Down(3, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{3, 10}));
+    caret.Down(100, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{4, 0}));
+}
+
+TEST_F(CaretTest, ShiftSelectsAndAPlainMoveCollapses) {
+    caret.MoveTo({1, 0}, false);
+    caret.LineEnd(true);
+    caret.Down(1, true);
+    EXPECT_EQ(Selected(), "ab  cd\r\n");
+    caret.Right(true, false);
+    EXPECT_EQ(Selected(), "ab  cd\r\n\r\n");
+    caret.Left(false, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{1, 0})) << "to the selection's start";
+    EXPECT_FALSE(caret.HasSelection());
+    caret.MoveTo({3, 2}, false);
+    caret.LineStart(true);
+    EXPECT_EQ(Selected(), "lo");
+    caret.Right(false, false);
+    EXPECT_EQ(caret.Caret(), (TextPoint{3, 2})) << "to the selection's end";
+    caret.TextStart(true);
+    EXPECT_EQ(Selected(), text.substr(0, lines.Start(3) + 2));
+    caret.SelectAll();
+    EXPECT_EQ(Selected(), text);
+}
+
+TEST_F(CaretTest, WordsAreRunsBetweenBlanks) {
+    caret.MoveTo({1, 0}, false);
+    caret.Right(false, true);
+    EXPECT_EQ(caret.Caret(), (TextPoint{1, 4}));
+    caret.Right(true, true);
+    EXPECT_EQ(Selected(), "cd");
+    caret.Left(false, true);
+    EXPECT_EQ(caret.Caret(), (TextPoint{1, 4}));
+    caret.Left(false, true);
+    EXPECT_EQ(caret.Caret(), (TextPoint{1, 0}));
+
+    const struct {
+        TextPoint at;
+        std::string word;
+    } clicks[] = {
+        {{0, 9}, "\"C:\\x\""}, {{1, 0}, "ab"}, {{1, 2}, "  "}, {{1, 3}, "  "}, {{1, 40}, "cd"}, {{2, 0}, ""},
+    };
+    for (const auto& click : clicks) {
+        caret.SelectWordAt(click.at);
+        EXPECT_EQ(Selected(), click.word) << click.at.line << ":" << click.at.column;
+    }
+}
+
+TEST_F(CaretTest, SelectsByOffsetsAsAnEditControlTakesThem) {
+    caret.Select(lines.Start(1) + 2, 3);
+    EXPECT_EQ(Selected(), "der \"C:\\x\"\r\nab");
+    EXPECT_EQ(caret.Caret(), (TextPoint{0, 3}));
+    caret.Select(lines.Start(1) - 1, text.size() + 50);  // from inside a line end, past the end
+    EXPECT_EQ(caret.Anchor(), (TextPoint{0, 13}));
+    EXPECT_EQ(caret.Caret(), (TextPoint{4, 0}));
+}
+
+TEST(TextGrid, PointsMapToTheNearestCaretPlace) {
+    TextLines lines;
+    lines.Reset("0123456789\r\nab\r\nlast");
+    const TextGrid grid{2, 1, 8, 16, 1, 3};  // in view from line 1, column 3
+    const struct {
+        int x, y;
+        TextPoint point;
+    } cases[] = {
+        {2, 1, {1, 2}},      // the top left: line 1, column 3, clamped to "ab"
+        {2, -5, {0, 3}},     // above the view: the line before
+        {2 + 8 * 2 + 3, -20, {0, 5}},  // in the first half of a cell: before it
+        {2 + 8 * 2 + 4, -20, {0, 6}},  // from its middle: after it
+        {-300, -20, {0, 0}},           // far left
+        {900, 1 + 16 * 2, {2, 4}},     // past the end of the last line
+        {10, 1 + 16 * 40, {2, 4}},     // below the text
+    };
+    for (const auto& c : cases) EXPECT_EQ(grid.PointAt(c.x, c.y, lines), c.point) << c.x << "," << c.y;
+    EXPECT_EQ(grid.X(3), 2);
+    EXPECT_EQ(grid.Y(2), 17);
+}
+
+}  // namespace
+}  // namespace quorvel
