@@ -194,6 +194,25 @@ TEST(Save, PathThatCannotBeCreatedChangesNothing) {
     EXPECT_EQ(testing::NamesIn(scratch.Path()), std::vector<std::wstring>{L"held.txt"});
 }
 
+// A save that is killed while it writes leaves no file behind: the system deletes it.
+TEST(Save, PendingFileOfAKilledProcessIsGone) {
+    ScratchFolder scratch;
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring command = std::wstring(self);
+    command = L"\"" + command.substr(0, command.rfind(L'\\')) + L"\\interrupted_save.exe\" \"" + (scratch / L"~qv.tmp") + L"\"";
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    EXPECT_EQ(exitCode, 3u) << "killed while writing";
+    EXPECT_TRUE(testing::NamesIn(scratch.Path()).empty());
+}
+
 TEST(Copy, PutsTheTextAndTheSystemLocaleOnTheClipboard) {
     const std::string text = "\xCF\xE0\xEF\xEA\xE0 \"C:\\\" \xED\xE5\r\n";
     CopyListText(nullptr, text);
