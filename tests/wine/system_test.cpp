@@ -194,6 +194,20 @@ TEST(Save, PathThatCannotBeCreatedChangesNothing) {
     EXPECT_EQ(testing::NamesIn(scratch.Path()), std::vector<std::wstring>{L"held.txt"});
 }
 
+// A device is no file to replace: the list goes to it directly.
+TEST(Save, DevicesTakeTheListDirectly) {
+    EXPECT_EQ(ErrorMessageOf([] { SaveListText(L"NUL", "to nowhere\r\n"); }), L"(no error)");
+    const std::wstring name = L"\\\\.\\pipe\\quorvel-save-" + std::to_wstring(GetCurrentProcessId());
+    HANDLE pipe = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 65536, 0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ErrorMessageOf([&] { SaveListText(name, "through a pipe\r\n"); }), L"(no error)");
+    char bytes[64];
+    DWORD got = 0;
+    EXPECT_TRUE(ReadFile(pipe, bytes, sizeof bytes, &got, nullptr));
+    EXPECT_EQ(std::string(bytes, got), "through a pipe\r\n");
+    CloseHandle(pipe);
+}
+
 // A save that is killed while it writes leaves no file behind: the system deletes it.
 TEST(Save, PendingFileOfAKilledProcessIsGone) {
     ScratchFolder scratch;
