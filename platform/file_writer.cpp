@@ -106,7 +106,7 @@ bool Alike(HANDLE target, DWORD targetAttributes, HANDLE made) {
 
 // Writes the content into a replacement beside the target and lets it take the target's
 // place. Nothing when the target is to be written in place instead; the target's handle
-// is then closed if the replacement got as far as taking its place.
+// is closed by then if the replacement got as far as trying to take its place.
 std::optional<WriteOutcome> WriteReplacement(FileHandle& file, const Target& target, std::string_view bytes) {
     // Other names of a hard-linked file would keep the old content.
     if (target.path.empty() || target.links != 1) return std::nullopt;

@@ -290,8 +290,10 @@ TEST_F(CommandLine, SaveOverAFileKeepsItTheFileItWas) {
     const SaveOver cases[] = {
         {L"hidden", scratch.Folder(L"hidden") + L"\\list.txt", {}, FILE_ATTRIBUTE_HIDDEN},
         {L"system", scratch.Folder(L"system") + L"\\list.txt", {}, FILE_ATTRIBUTE_SYSTEM},
-        {L"hidden and system", scratch.Folder(L"both") + L"\\list.txt", {}, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
-        {L"symbolic link: its target is written", targets + L"\\link\\list.txt", {targets + L"\\link-target\\list.txt"}},
+        {L"hidden and system", scratch.Folder(L"both") + L"\\list.txt", {},
+         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+        {L"symbolic link: its target is written", targets + L"\\link\\list.txt",
+         {targets + L"\\link-target\\list.txt"}},
         {L"hard link: both names see the list", targets + L"\\hard\\list.txt", {targets + L"\\hard-other\\list.txt"}},
         {L"owner-only rights", targets + L"\\private\\list.txt"},
         {L"another user's file we may write", targets + L"\\others\\list.txt"},

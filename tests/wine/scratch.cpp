@@ -77,16 +77,18 @@ std::string ReadBytes(const std::wstring& path) {
 
 void Overwrite(const std::wstring& path, const std::string& bytes) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open a test file");
     DWORD written = 0;
-    if (file == INVALID_HANDLE_VALUE || !WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written != bytes.size() || !SetEndOfFile(file))
-        throw std::runtime_error("cannot write a test file");
+    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size() && SetEndOfFile(file);
     CloseHandle(file);
+    if (!whole) throw std::runtime_error("cannot write a test file");
 }
 
 std::string Appearance(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    constexpr DWORD kAnySharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE file =
+        CreateFileW(path.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES, kAnySharing, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return "(no file)";
     BY_HANDLE_FILE_INFORMATION info{};
     GetFileInformationByHandle(file, &info);
@@ -95,7 +97,8 @@ std::string Appearance(const std::wstring& path) {
     constexpr SECURITY_INFORMATION kOwnerAndRights = OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
     if (GetSecurityInfo(file, SE_FILE_OBJECT, kOwnerAndRights, nullptr, nullptr, nullptr, nullptr, &descriptor) ==
         ERROR_SUCCESS)
-        ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, kOwnerAndRights, &text, nullptr);
+        ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, kOwnerAndRights, &text,
+                                                             nullptr);
     CloseHandle(file);
     char attributes[16];
     wsprintfA(attributes, "0x%lx", info.dwFileAttributes);

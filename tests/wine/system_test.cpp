@@ -198,7 +198,8 @@ TEST(Save, PathThatCannotBeCreatedChangesNothing) {
 TEST(Save, DevicesTakeTheListDirectly) {
     EXPECT_EQ(ErrorMessageOf([] { SaveListText(L"NUL", "to nowhere\r\n"); }), L"(no error)");
     const std::wstring name = L"\\\\.\\pipe\\quorvel-save-" + std::to_wstring(GetCurrentProcessId());
-    HANDLE pipe = CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 65536, 0, nullptr);
+    HANDLE pipe =
+        CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 65536, 0, nullptr);
     ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
     EXPECT_EQ(ErrorMessageOf([&] { SaveListText(name, "through a pipe\r\n"); }), L"(no error)");
     char bytes[64];
@@ -213,11 +214,12 @@ TEST(Save, PendingFileOfAKilledProcessIsGone) {
     ScratchFolder scratch;
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring command = std::wstring(self);
-    command = L"\"" + command.substr(0, command.rfind(L'\\')) + L"\\interrupted_save.exe\" \"" + (scratch / L"~qv.tmp") + L"\"";
+    const std::wstring folder = std::wstring(self).substr(0, std::wstring(self).rfind(L'\\'));
+    std::wstring command = L"\"" + folder + L"\\interrupted_save.exe\" \"" + (scratch / L"~qv.tmp") + L"\"";
     STARTUPINFOW startup{sizeof startup};
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    ASSERT_TRUE(
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
     ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
     DWORD exitCode = 0;
     GetExitCodeProcess(process.hProcess, &exitCode);
