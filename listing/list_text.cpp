@@ -39,6 +39,12 @@ std::size_t SpacesBeforeSize(std::size_t nameLength, std::size_t sizeLength) {
     return padded - nameLength + fill;
 }
 
+// A control character in a name or in the folder path shows as "?", as a character
+// outside the code page does: a CR or LF inside would split the line it stands on.
+void ShowControlsAsQuestionMarks(char* first, char* last) {
+    std::replace_if(first, last, [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+}
+
 // Writes into a buffer sized beforehand, so that a list of a million lines is built
 // without reallocation.
 class Writer {
@@ -47,6 +53,12 @@ public:
     void Put(std::string_view text) {
         std::memcpy(at_, text.data(), text.size());
         at_ += text.size();
+    }
+    // A name or the folder path, as the list shows it.
+    void PutShown(std::string_view text) {
+        char* const first = at_;
+        Put(text);
+        ShowControlsAsQuestionMarks(first, at_);
     }
     void Spaces(std::size_t count) {
         std::memset(at_, ' ', count);
@@ -80,7 +92,9 @@ std::string ListText(std::string_view folder, const SortedNames& names,
     const std::string countText = std::to_string(count);
     if (count == 0) {
         std::string text(kFolderOpen);
-        ((text += folder) += kHoldsNoFiles) += kLineEnd;
+        text += folder;
+        ShowControlsAsQuestionMarks(text.data() + std::string_view(kFolderOpen).size(), text.data() + text.size());
+        (text += kHoldsNoFiles) += kLineEnd;
         return text;
     }
 
@@ -98,14 +112,14 @@ std::string ListText(std::string_view folder, const SortedNames& names,
     std::string text(length, '\0');
     Writer out(text.data());
     out.Put(kFolderOpen);
-    out.Put(folder);
+    out.PutShown(folder);
     out.Put(kHolds);
     out.Put(countText);
     out.Put(kFilesColon);
     out.Put(kLineEnd);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view name = names.Name(i);
-        out.Put(name);
+        out.PutShown(name);
         if (sizesByScan) {
             const SizeDigits digits((*sizesByScan)[names.ScanIndex(i)]);
             out.Spaces(SpacesBeforeSize(name.size(), digits.length));

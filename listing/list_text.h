@@ -1,7 +1,8 @@
 #pragma once
 // The list's text: a header line naming the folder and the number of its files, then
 // one line per file, optionally with its size right-aligned so that the line is 45
-// characters wide. Every line ends with CR LF. Single-byte text throughout.
+// characters wide. Every line ends with CR LF and holds no other control character: one
+// in a name or in the folder path shows as "?". Single-byte text throughout.
 
 #include <cstddef>
 #include <cstdint>

@@ -40,5 +40,23 @@ TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
     EXPECT_EQ(rebuilds[2].countCaption, "\xC2\xF1\xE5\xE3\xEE 2 \xF4\xE0\xE9\xEB\xE0(\xEE\xE2)");
 }
 
+// The shown name is not the name: the sizes are still found by the names the scan met.
+TEST(ListDocument, NamesWithControlCharactersKeepTheirSizes) {
+    testing::FakeScanChain chain;
+    chain.files.AddDrive(L'C');
+    chain.files.AddFolder(L"C:\\Start");
+    chain.files.AddFile(L"C:\\Tab\tD\\two\r\nlines.txt", 10);
+    chain.files.AddFile(L"C:\\Tab\tD\\two??lines.txt", 20);
+    chain.Start(L"C:\\Start");
+    chain.folders->SetFolderPath(L"C:\\Tab\tD");
+    const std::string expected = "\xCF\xE0\xEF\xEA\xE0 \"C:\\Tab?D\" \xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2 2 "
+                                 "\xF4\xE0\xE9\xEB\xE0(\xEE\xE2):\r\n" +
+                                 SizedLine("two??lines.txt", 10) + "\r\n" + SizedLine("two??lines.txt", 20) + "\r\n";
+    EXPECT_EQ(BuildListDocument(chain.services, *chain.folders, *chain.fileList, true).text, expected)
+        << "sizes from the scan";
+    EXPECT_EQ(BuildListDocument(chain.services, *chain.folders, *chain.fileList, true).text, expected)
+        << "sizes looked up again";
+}
+
 }  // namespace
 }  // namespace quorvel

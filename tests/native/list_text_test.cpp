@@ -85,5 +85,35 @@ TEST(ListText, OneFileAndTheFolderBytesAsGiven) {
     EXPECT_EQ(text, kPapka + " \"" + folder + "\" " + kSoderzhit + " 1 " + kFaylaOv + ":\r\nREADME\r\n");
 }
 
+TEST(ListText, ControlCharactersShowAsQuestionMarksSoThatEachFileIsOneLine) {
+    const struct {
+        std::wstring name;
+        std::string shown;
+    } cases[] = {
+        {L"two\r\nlines.txt", "two??lines.txt"},
+        {L"cr\r.txt", "cr?.txt"},
+        {L"lf\n.txt", "lf?.txt"},
+        {L"\ttab first.txt", "?tab first.txt"},
+        {L"bell\x07 soh\x01 us\x1f.txt", "bell? soh? us?.txt"},
+        {L"\x0416 and del\x7f stay.txt", "\xC6 and del\x7f stay.txt"},
+    };
+    const std::string header = kPapka + " \"C:\\Docs\" " + kSoderzhit + " 1 " + kFaylaOv + ":\r\n";
+    const std::vector<std::uint64_t> size{1234};
+    for (const auto& c : cases) {
+        const SortedNames names = Sorted({c.name});
+        EXPECT_EQ(ListText("C:\\Docs", names, nullptr), header + c.shown + "\r\n") << c.shown;
+        // The size column stays where it was: each control character takes the place of one "?".
+        EXPECT_EQ(ListText("C:\\Docs", names, &size), header + SizedLine(c.shown, 1234) + "\r\n") << c.shown;
+    }
+}
+
+TEST(ListText, ControlCharactersInTheFolderPathShowAsQuestionMarks) {
+    const std::string folder = "C:\\new\r\nline\ttab";
+    const std::string shown = "C:\\new??line?tab";
+    EXPECT_EQ(ListText(folder, Sorted({L"a.txt"}), nullptr),
+              kPapka + " \"" + shown + "\" " + kSoderzhit + " 1 " + kFaylaOv + ":\r\na.txt\r\n");
+    EXPECT_EQ(ListText(folder, Sorted({}), nullptr), kPapka + " \"" + shown + "\" " + kNeSoderzhitFaylov + "\r\n");
+}
+
 }  // namespace
 }  // namespace quorvel

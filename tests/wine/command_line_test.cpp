@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 #include "listing/list_text.h"
 #include "tests/wine/launcher.h"
@@ -37,6 +40,77 @@ void ExpectOneBox(const RunResult& run, const std::wstring& text, const std::str
     EXPECT_EQ(run.boxes[0].text, text) << Ansi(run.boxes[0].text);
     EXPECT_EQ(run.boxes[0].icon, icon);
     EXPECT_FALSE(run.mainWindowShown);
+}
+
+// A save over an existing file, and where the file's other paths are.
+struct SaveOver {
+    std::wstring kind;
+    std::wstring target;                 // as the command line gives it
+    std::vector<std::wstring> sameFile;  // other paths of the same file: a link's target, another hard link
+    DWORD attributes = 0;                // set on the target beforehand
+    std::size_t previousSize = 0;        // of the previous content; 0 for a short list
+    std::size_t fillerSize = 0;          // another file beside the target takes this much room
+    std::wstring message;                // the error box; empty when the list is written
+};
+
+std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.rfind(L'\\')); }
+
+std::vector<std::wstring> SortedNamesIn(const std::wstring& folder) {
+    std::vector<std::wstring> names = testing::NamesIn(folder);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Saves the list of the listed folder over the target. Whatever the outcome the target
+// stays the file it was, with the same attributes, links, owner and rights, and no folder
+// it is in gains or loses a file; only its content may change, and only on success.
+void ExpectSaveOver(const SaveOver& c, const std::wstring& listed, const std::string& list, const std::wstring& start) {
+    SCOPED_TRACE(Ansi(c.kind));
+    const std::wstring filler = FolderOf(c.target) + L"\\filler.bin";
+    testing::RemoveTree(filler);
+    const std::string previous = c.previousSize ? std::string(c.previousSize, 'p') : "previous list\r\n";
+    testing::Overwrite(c.target, previous);
+    if (c.attributes) {
+        SetFileAttributesW(c.target.c_str(), c.attributes);
+        ASSERT_EQ(GetFileAttributesW(c.target.c_str()) & c.attributes, c.attributes) << "the attributes did not take";
+    }
+    if (c.fillerSize) testing::Overwrite(filler, std::string(c.fillerSize, 'f'));
+    if (c.previousSize) {
+        ULARGE_INTEGER free;
+        ASSERT_TRUE(GetDiskFreeSpaceExW(FolderOf(c.target).c_str(), &free, nullptr, nullptr));
+        ASSERT_LT(free.QuadPart, list.size()) << "the list must not fit beside the target";
+    }
+    std::vector<std::wstring> paths{c.target};
+    paths.insert(paths.end(), c.sameFile.begin(), c.sameFile.end());
+    std::vector<std::string> appearances;
+    std::vector<std::vector<std::wstring>> names;
+    for (const std::wstring& path : paths) {
+        ASSERT_EQ(ReadBytes(path), previous) << Ansi(path) << " is not the target's file: run the fixtures";
+        appearances.push_back(testing::Appearance(path));
+        names.push_back(SortedNamesIn(FolderOf(path)));
+    }
+
+    const RunResult run = Launch(L" " + listed + L" " + Quoted(c.target) + L" n", start);
+    if (c.message.empty()) {
+        ExpectNoBoxes(run);
+        EXPECT_EQ(run.exitCode, 0u);
+    } else {
+        ExpectOneBox(run, c.message, "error");
+        EXPECT_EQ(run.exitCode, 2u);
+    }
+    // Lists of 30 KiB are named rather than printed when they differ.
+    const auto content = [&](const std::string& bytes) -> std::string {
+        if (bytes == list) return "the new list";
+        if (bytes == previous) return "the previous content";
+        return std::to_string(bytes.size()) + " other bytes: " + bytes.substr(0, 60);
+    };
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(Ansi(paths[i]));
+        EXPECT_EQ(content(ReadBytes(paths[i])), c.message.empty() ? "the new list" : "the previous content");
+        EXPECT_EQ(testing::Appearance(paths[i]), appearances[i]);
+        EXPECT_EQ(SortedNamesIn(FolderOf(paths[i])), names[i]);
+    }
+    testing::RemoveTree(filler);
 }
 
 class CommandLine : public ::testing::Test {
@@ -192,6 +266,46 @@ TEST_F(CommandLine, FullDiskLeavesThePreviousListAsItWas) {
     EXPECT_EQ(ReadBytes(out), "previous list\r\n");
     EXPECT_EQ(testing::NamesIn(small), std::vector<std::wstring>{L"list.txt"}) << "no partial file left";
     testing::RemoveTree(out);
+
+    // Nor of a new file.
+    const RunResult fresh = Launch(L" " + many + L" " + out, start);
+    ExpectOneBox(fresh, L"Failed to Save Stream.", "error");
+    EXPECT_EQ(fresh.exitCode, 2u);
+    EXPECT_TRUE(testing::NamesIn(small).empty()) << "no partial file left";
+}
+
+TEST_F(CommandLine, SaveOverAFileKeepsItTheFileItWas) {
+    const std::wstring targets = Environment(L"QUORVEL_SAVE_TARGETS");
+    const std::wstring small = Environment(L"QUORVEL_SMALL_DISK");
+    const std::wstring many = scratch.Folder(L"Many");
+    std::vector<testing::ListedFile> files;
+    for (int i = 0; i < 580; ++i) {
+        const std::wstring name = L"a name long enough to make a list of 30 KiB " + std::to_wstring(1000 + i) + L".txt";
+        scratch.File(L"Many\\" + name);
+        files.push_back({Ansi(name), 0});
+    }
+    const std::string list = ExpectedList(many, files, false);
+    ASSERT_GT(list.size(), 28u << 10);
+    ASSERT_LT(list.size(), 36u << 10);
+    const SaveOver cases[] = {
+        {L"hidden", scratch.Folder(L"hidden") + L"\\list.txt", {}, FILE_ATTRIBUTE_HIDDEN},
+        {L"system", scratch.Folder(L"system") + L"\\list.txt", {}, FILE_ATTRIBUTE_SYSTEM},
+        {L"hidden and system", scratch.Folder(L"both") + L"\\list.txt", {},
+         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+        {L"symbolic link: its target is written", targets + L"\\link\\list.txt",
+         {targets + L"\\link-target\\list.txt"}},
+        {L"hard link: both names see the list", targets + L"\\hard\\list.txt", {targets + L"\\hard-other\\list.txt"}},
+        {L"owner-only rights", targets + L"\\private\\list.txt"},
+        {L"another user's file we may write", targets + L"\\others\\list.txt"},
+        {L"disk without a free file entry", Environment(L"QUORVEL_NO_ENTRY_DISK") + L"\\list.txt"},
+        // 64 KiB: 24 KiB free beside 40 KiB; then 16 KiB free beside 20 KiB, with 11 KiB
+        // more needed in place; then 8 KiB free, short of that.
+        {L"room only in place of a longer file", small + L"\\list.txt", {}, 0, 40u << 10},
+        {L"room only in place, free space for the growth", small + L"\\list.txt", {}, 0, 20u << 10, 28u << 10},
+        {L"no room in place either", small + L"\\list.txt", {}, 0, 20u << 10, 36u << 10, L"Failed to Save Stream."},
+    };
+    for (const SaveOver& c : cases) ExpectSaveOver(c, many, list, start);
+    testing::RemoveTree(small + L"\\list.txt");
 }
 
 TEST_F(CommandLine, NetworkFolderIsListedByItsSharePath) {
@@ -207,6 +321,20 @@ TEST_F(CommandLine, NetworkFolderIsListedByItsSharePath) {
     ExpectNoBoxes(run);
     EXPECT_EQ(ReadBytes(scratch / L"net-list.txt"), ExpectedList(folder, {{"net.txt", 4}}, true));
     testing::RemoveTree(folder);
+}
+
+// A folder of a million long names needs more than the 2 GiB a 32-bit program has unless it
+// says it can use the 4 GiB a 64-bit system gives it.
+TEST(Program, IsLargeAddressAware) {
+    const std::string image = ReadBytes(testing::QuorvelPath());
+    IMAGE_DOS_HEADER dos;
+    ASSERT_GE(image.size(), sizeof dos);
+    std::memcpy(&dos, image.data(), sizeof dos);
+    IMAGE_NT_HEADERS32 headers;
+    ASSERT_GE(image.size(), dos.e_lfanew + sizeof headers);
+    std::memcpy(&headers, image.data() + dos.e_lfanew, sizeof headers);
+    ASSERT_EQ(headers.Signature, static_cast<DWORD>(IMAGE_NT_SIGNATURE));
+    EXPECT_TRUE(headers.FileHeader.Characteristics & IMAGE_FILE_LARGE_ADDRESS_AWARE);
 }
 
 // Run by a Wine server without the override capabilities of root, so that the system
@@ -225,6 +353,15 @@ TEST(AccessDenied, FolderThatMayNotBeEnteredAndReadOnlyOutput) {
     ExpectOneBox(run, L"Cannot create file " + readOnly + L".", "error");
     EXPECT_EQ(run.exitCode, 2u);
     EXPECT_EQ(ReadBytes(readOnly), "keep me");
+    EXPECT_EQ(SortedNamesIn(scratch.Path()), (std::vector<std::wstring>{L"read-only.txt", L"start"}));
+}
+
+TEST(AccessDenied, SaveOverAWritableFileInAFolderThatTakesNoNewFile) {
+    ScratchFolder scratch;
+    const std::wstring start = scratch.Folder(L"start");
+    scratch.File(L"start\\s.txt", "s");
+    const SaveOver locked{L"read-only folder", Environment(L"QUORVEL_SAVE_TARGETS") + L"\\locked\\list.txt"};
+    ExpectSaveOver(locked, start, ExpectedList(start, {{"s.txt", 1}}, false), start);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Situations the command-line tests need from the Linux side: a tiny disk that fills up,
-# a network share, and a folder that refuses entry to a server without root's override.
+# Situations the command-line tests need from the Linux side: a tiny disk that fills up, a
+# disk without a free file entry, a network share, a folder that refuses entry to a server
+# without root's override, and files to save over that only Linux can make: a symbolic
+# link, a hard link, owner-only rights, another user's file, a file in a read-only folder.
 # They live under QUORVEL_FIXTURES, one folder per build, so that two builds can run their
 # tests side by side (each with a Wine prefix of its own).
 set -euo pipefail
 root=${QUORVEL_FIXTURES:-}
 small=$root/small-disk
+no_entry=$root/no-entry-disk
+targets=$root/save-targets
 share=$root/share
 denied=$root/denied
 drive_q=$root/drive-q
@@ -17,6 +21,20 @@ setup)
     [ -n "$root" ] || { echo "QUORVEL_FIXTURES is not set: run through ctest" >&2; exit 1; }
     mkdir -p "$small" "$share" "$denied/locked"
     mountpoint -q "$small" || mount -t tmpfs -o size=64k tmpfs "$small"
+    # Room for the root folder and one file.
+    mkdir -p "$no_entry"
+    mountpoint -q "$no_entry" || mount -t tmpfs -o size=1m,nr_inodes=2 tmpfs "$no_entry"
+    [ -e "$no_entry/list.txt" ] || : > "$no_entry/list.txt"
+    # Each target is list.txt in a folder of its own; the tests write its previous content.
+    rm -rf "$targets"
+    mkdir -p "$targets"/{link,link-target,hard,hard-other,private,others,locked}
+    for folder in link-target hard private others locked; do : > "$targets/$folder/list.txt"; done
+    ln -s ../link-target/list.txt "$targets/link/list.txt"
+    ln "$targets/hard/list.txt" "$targets/hard-other/list.txt"
+    chmod 600 "$targets/private/list.txt"
+    chown 65534:65534 "$targets/others/list.txt"
+    chmod 666 "$targets/others/list.txt"
+    chmod 555 "$targets/locked"
     mkdir -p "$WINEPREFIX/dosdevices/unc/quorvel-server"
     ln -sfn "$share" "$WINEPREFIX/dosdevices/unc/quorvel-server/share"
     chmod 000 "$denied/locked"
@@ -42,7 +60,8 @@ setup)
 cleanup)
     [ -n "$root" ] || exit 0
     mountpoint -q "$small" && umount "$small"
-    chmod 755 "$denied/locked" 2>/dev/null || true
+    mountpoint -q "$no_entry" && umount "$no_entry"
+    chmod 755 "$denied/locked" "$targets/locked" 2>/dev/null || true
     rm -f "$WINEPREFIX/dosdevices/q:"
     rm -rf "$root"
     ;;

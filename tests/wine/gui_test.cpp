@@ -277,7 +277,9 @@ TEST_F(MainWindow, SavesThroughTheSystemDialog) {
     EXPECT_TRUE(WaitUntil([&] { return ReadBytes(saved) == StartList(true); }));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(program.Main()) && GetForegroundWindow() == program.Main(); }));
 
-    // The next Save offers the last path and replaces the file without a question.
+    // The next Save offers the last path and replaces the file without a question; the
+    // file stays hidden.
+    ASSERT_TRUE(SetFileAttributesW(saved.c_str(), FILE_ATTRIBUTE_HIDDEN));
     Click(program.Control(kIdCBoxFSize), {8, 10});
     ASSERT_TRUE(WaitUntil([&] { return PanelText(Panel(program)) == StartList(false); }));
     ClickButton(program, kIdSButSave);
@@ -287,6 +289,7 @@ TEST_F(MainWindow, SavesThroughTheSystemDialog) {
     PressKey(VK_RETURN);
     EXPECT_TRUE(WaitUntil([&] { return ReadBytes(saved) == StartList(false); }));
     EXPECT_TRUE(WaitUntil([&] { return program.WaitForWindow(L"#32770", 0) == nullptr; }));
+    EXPECT_EQ(GetFileAttributesW(saved.c_str()) & FILE_ATTRIBUTE_HIDDEN, static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
 
     // A cancel writes nothing and shows nothing.
     DeleteFileW(saved.c_str());

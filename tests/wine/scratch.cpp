@@ -1,9 +1,12 @@
 #include "tests/wine/scratch.h"
 
+#include <aclapi.h>
+#include <sddl.h>
+
 #include <stdexcept>
+#include <vector>
 
 #include "listing/list_text.h"
-#include <vector>
 
 namespace quorvel::testing {
 
@@ -70,6 +73,40 @@ std::string ReadBytes(const std::wstring& path) {
     while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
     CloseHandle(file);
     return bytes;
+}
+
+void Overwrite(const std::wstring& path, const std::string& bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open a test file");
+    DWORD written = 0;
+    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size() && SetEndOfFile(file);
+    CloseHandle(file);
+    if (!whole) throw std::runtime_error("cannot write a test file");
+}
+
+std::string Appearance(const std::wstring& path) {
+    constexpr DWORD kAnySharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    HANDLE file =
+        CreateFileW(path.c_str(), READ_CONTROL | FILE_READ_ATTRIBUTES, kAnySharing, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return "(no file)";
+    BY_HANDLE_FILE_INFORMATION info{};
+    GetFileInformationByHandle(file, &info);
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    wchar_t* text = nullptr;
+    constexpr SECURITY_INFORMATION kOwnerAndRights = OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    if (GetSecurityInfo(file, SE_FILE_OBJECT, kOwnerAndRights, nullptr, nullptr, nullptr, nullptr, &descriptor) ==
+        ERROR_SUCCESS)
+        ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, kOwnerAndRights, &text,
+                                                             nullptr);
+    CloseHandle(file);
+    char attributes[16];
+    wsprintfA(attributes, "0x%lx", info.dwFileAttributes);
+    const std::string appearance = std::string("attributes ") + attributes + ", links " +
+                                   std::to_string(info.nNumberOfLinks) + ", " + (text ? Ansi(text) : "no security");
+    LocalFree(text);
+    LocalFree(descriptor);
+    return appearance;
 }
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }

@@ -30,6 +30,12 @@ private:
 // A file of the given size whose bytes are never written: it takes no room on disk.
 std::wstring SparseFile(const std::wstring& path, std::uint64_t size);
 std::string ReadBytes(const std::wstring& path);
+// Writes bytes as the whole content of the file, made when missing, without making an
+// existing file a new one: its links, rights and attributes stay.
+void Overwrite(const std::wstring& path, const std::string& bytes);
+// What a user or another program sees of a file besides its content: its attributes, its
+// number of links, its owner and rights; "(no file)" when there is none.
+std::string Appearance(const std::wstring& path);
 bool Exists(const std::wstring& path);
 // Names in the folder, in the system's order.
 std::vector<std::wstring> NamesIn(const std::wstring& folder);

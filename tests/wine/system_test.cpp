@@ -195,6 +195,41 @@ TEST(Save, PathThatCannotBeCreatedChangesNothing) {
     EXPECT_EQ(testing::NamesIn(scratch.Path()), std::vector<std::wstring>{L"held.txt"});
 }
 
+// A device is no file to replace: the list goes to it directly.
+TEST(Save, DevicesTakeTheListDirectly) {
+    EXPECT_EQ(ErrorMessageOf([] { SaveListText(L"NUL", "to nowhere\r\n"); }), L"(no error)");
+    const std::wstring name = L"\\\\.\\pipe\\quorvel-save-" + std::to_wstring(GetCurrentProcessId());
+    HANDLE pipe =
+        CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 65536, 0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ErrorMessageOf([&] { SaveListText(name, "through a pipe\r\n"); }), L"(no error)");
+    char bytes[64];
+    DWORD got = 0;
+    EXPECT_TRUE(ReadFile(pipe, bytes, sizeof bytes, &got, nullptr));
+    EXPECT_EQ(std::string(bytes, got), "through a pipe\r\n");
+    CloseHandle(pipe);
+}
+
+// A save that is killed while it writes leaves no file behind: the system deletes it.
+TEST(Save, PendingFileOfAKilledProcessIsGone) {
+    ScratchFolder scratch;
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    const std::wstring folder = std::wstring(self).substr(0, std::wstring(self).rfind(L'\\'));
+    std::wstring command = L"\"" + folder + L"\\interrupted_save.exe\" \"" + (scratch / L"~qv.tmp") + L"\"";
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(
+        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    EXPECT_EQ(exitCode, 3u) << "killed while writing";
+    EXPECT_TRUE(testing::NamesIn(scratch.Path()).empty());
+}
+
 TEST(Copy, PutsTheTextAndTheSystemLocaleOnTheClipboard) {
     const std::string text = "\xCF\xE0\xEF\xEA\xE0 \"C:\\\" \xED\xE5\r\n";
     CopyListText(nullptr, text);
