@@ -125,6 +125,11 @@ std::optional<WriteOutcome> WriteReplacement(FileHandle& file, const Target& tar
     file.reset();  // ReplaceFileW opens the target itself
     // Windows carries the target's attributes, rights, streams and creation time over.
     if (ReplaceFileW(target.path.c_str(), path.c_str(), nullptr, 0, nullptr, nullptr)) return WriteOutcome::Written;
+    // Without a backup name, a replacement that could not be renamed may leave the target
+    // gone: the complete new content then takes its name rather than being lost with it.
+    if (GetFileAttributesW(target.path.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND &&
+        MoveFileExW(path.c_str(), target.path.c_str(), MOVEFILE_WRITE_THROUGH))
+        return WriteOutcome::Written;
     DeleteFileW(path.c_str());
     return std::nullopt;
 }

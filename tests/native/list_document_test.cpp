@@ -52,9 +52,9 @@ TEST(ListDocument, NamesWithControlCharactersKeepTheirSizes) {
     const std::string expected = "\xCF\xE0\xEF\xEA\xE0 \"C:\\Tab?D\" \xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2 2 "
                                  "\xF4\xE0\xE9\xEB\xE0(\xEE\xE2):\r\n" +
                                  SizedLine("two??lines.txt", 10) + "\r\n" + SizedLine("two??lines.txt", 20) + "\r\n";
-    EXPECT_EQ(BuildListDocument(chain.services, *chain.folders, *chain.fileList, true).text, expected)
+    EXPECT_EQ(chain.scan->Document(true).text, expected)
         << "sizes from the scan";
-    EXPECT_EQ(BuildListDocument(chain.services, *chain.folders, *chain.fileList, true).text, expected)
+    EXPECT_EQ(chain.scan->Document(true).text, expected)
         << "sizes looked up again";
 }
 
