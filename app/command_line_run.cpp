@@ -1,27 +1,44 @@
 #include "app/command_line_run.h"
 
+#include <optional>
+
+#include "app/program.h"
+#include "listing/folder_scan.h"
 #include "listing/list_output.h"
 #include "platform/message_box.h"
+#include "platform/system_services.h"
+#include "resources/resource_ids.h"
+#include "ui/application.h"
 
 namespace quorvel {
 
-ExitCode RunCommandLine(Application& application, TForm1& form, const FileSystem& files, const Arguments& arguments) {
+ExitCode RunCommandLine(const Arguments& arguments) {
+    // The boxes are owned by the application's window, as in the windowed run; it is made
+    // only when a box must be shown.
+    std::optional<Application> application;
+    const auto owner = [&] {
+        if (!application) application.emplace(kProgramTitle, IDI_QUORVEL);
+        return application->Handle();
+    };
+    const ErrorDisplay errors(kProgramTitle, owner);
     const std::wstring folder = arguments[1];
-    try {
-        if (!FolderExists(files, folder)) {
-            ShowMessageBox(form.Handle(), L"Папка \"" + folder + L"\" не найдена.", application.Title(),
-                           MB_OK | MB_ICONWARNING);
-            return kExitFolderNotFound;
+    ExitCode result = kExitDone;
+    const bool done = errors.Guard([&] {
+        Services& services = SystemServices();
+        if (!FolderExists(services.files, folder)) {
+            ShowMessageBox(owner(), L"Папка \"" + folder + L"\" не найдена.", kProgramTitle, MB_OK | MB_ICONWARNING);
+            result = kExitFolderNotFound;
+            return;
         }
-        if (LeavesSizesOut(arguments[3])) form.CBox_FSize.SetChecked(false);
-        form.DLBox.SetFolderPath(folder);
+        // The scan begins at the start folder, against which relative names resolve, and
+        // reads only the folder asked for.
+        FolderScan scan(services, services.files.CurrentDirectory());
+        scan.folders.SetFolderPath(folder);
+        const ListDocument list = scan.Document(!LeavesSizesOut(arguments[3]));
         // A relative name lands in the listed folder, the current directory by now.
-        SaveListText(arguments[2], form.SList_FList);
-        return kExitDone;
-    } catch (const std::exception& error) {
-        application.ShowException(error);
-        return kExitFailed;
-    }
+        SaveListText(arguments[2], list.text);
+    });
+    return done ? result : kExitFailed;
 }
 
 }  // namespace quorvel

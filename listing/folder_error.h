@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "listing/error.h"
+#include "platform/error.h"
 
 namespace quorvel {
 

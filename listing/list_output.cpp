@@ -1,6 +1,6 @@
 #include "listing/list_output.h"
 
-#include "listing/error.h"
+#include "platform/error.h"
 #include "platform/clipboard.h"
 #include "platform/file_writer.h"
 

@@ -1,34 +1,11 @@
 #include "ui/application.h"
 
-#include <new>
-
-#include "app/error_box_text.h"
-#include "listing/error.h"
-#include "platform/message_box.h"
+#include "ui/modal_scope.h"
 
 namespace quorvel {
 namespace {
 
 Application* current = nullptr;
-
-std::wstring MessageOf(const std::exception& error) {
-    if (const auto* own = dynamic_cast<const Error*>(&error)) return own->Message();
-    if (dynamic_cast<const std::bad_alloc*>(&error)) return L"Out of memory";
-    const std::string what = error.what();
-    return std::wstring(what.begin(), what.end());
-}
-
-BOOL CALLBACK Collect(HWND window, LPARAM windows) {
-    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
-    return TRUE;
-}
-
-// The program's top-level windows.
-std::vector<HWND> ProgramWindows() {
-    std::vector<HWND> windows;
-    EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
 
 }  // namespace
 
@@ -42,11 +19,6 @@ Application::Application(std::wstring title, int iconId) : title_(std::move(titl
 Application::~Application() { current = nullptr; }
 
 Application& Application::Current() { return *current; }
-
-void Application::ShowException(const std::exception& error) {
-    const ModalScope modal;
-    ShowMessageBox(Handle(), ErrorBoxText(MessageOf(error)), title_, MB_OK | MB_ICONERROR);
-}
 
 int Application::Run(Window& mainForm, int showCommand) {
     mainForm_ = mainForm.Handle();
@@ -65,7 +37,7 @@ int Application::Run(Window& mainForm, int showCommand) {
         for (Window* candidate : forms_)
             if (candidate->Handle() == root) form = candidate;
         if (form) {
-            if (message.message == WM_KEYDOWN) form->PreviewKey(message.wParam);
+            if (message.message == WM_KEYDOWN) Guard([&] { form->PreviewKey(message.wParam); });
             // Tab, the arrow keys and Space move between and work the controls as in a dialog.
             if (IsDialogMessageW(root, &message)) continue;
         }
@@ -118,20 +90,6 @@ LRESULT Application::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
     }
     return Window::HandleMessage(message, wParam, lParam);
-}
-
-ModalScope::ModalScope() : active_(GetActiveWindow()) {
-    for (HWND window : ProgramWindows()) {
-        if (!IsWindowVisible(window) || !IsWindowEnabled(window)) continue;
-        EnableWindow(window, FALSE);
-        disabled_.push_back(window);
-    }
-}
-
-ModalScope::~ModalScope() {
-    for (HWND window : disabled_)
-        if (IsWindow(window)) EnableWindow(window, TRUE);
-    if (active_ && IsWindow(active_)) SetActiveWindow(active_);
 }
 
 }  // namespace quorvel

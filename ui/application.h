@@ -3,10 +3,11 @@
 // program's windows, boxes and dialogs and stands for the program on the taskbar; the
 // error display; minimising the whole program; the message loop.
 
-#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ui/error_display.h"
 #include "ui/window.h"
 
 namespace quorvel {
@@ -21,16 +22,15 @@ public:
 
     const std::wstring& Title() const { return title_; }
     int IconId() const { return iconId_; }
-    // A command-line run never shows the main window.
-    bool ShowMainForm() const { return showMainForm_; }
-    void SetShowMainForm(bool show) { showMainForm_ = show; }
 
-    // The error display: a box with the error's message, owned by the application.
-    void ShowException(const std::exception& error);
+    // Runs an action of the program: an error that leaves it goes to the error display, in
+    // a box owned by the application. True when the action ran to its end.
+    bool Guard(const std::function<void()>& action) const noexcept { return errors_.Guard(action); }
 
     // A window of the program whose keys go through its key preview and move between its
-    // controls as in a dialog.
+    // controls as in a dialog, for as long as it exists.
     void AddForm(Window& form) { forms_.push_back(&form); }
+    void RemoveForm(Window& form) { std::erase(forms_, &form); }
 
     // Shows the main window as the launcher asked and handles messages until it is
     // closed; gives the exit code.
@@ -45,24 +45,10 @@ private:
 
     std::wstring title_;
     int iconId_;
-    bool showMainForm_ = true;
+    ErrorDisplay errors_{title_, [this] { return Handle(); }};
     HWND mainForm_ = nullptr;
     std::vector<Window*> forms_;
     std::vector<HWND> hiddenWhileMinimized_;
-};
-
-// While a box or dialog of the program is open, its other windows take no input;
-// afterwards the window that was active is active again.
-class ModalScope {
-public:
-    ModalScope();
-    ~ModalScope();
-    ModalScope(const ModalScope&) = delete;
-    ModalScope& operator=(const ModalScope&) = delete;
-
-private:
-    HWND active_;
-    std::vector<HWND> disabled_;
 };
 
 }  // namespace quorvel

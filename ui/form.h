@@ -11,6 +11,9 @@
 namespace quorvel {
 
 class Form : public Window {
+public:
+    ~Form() override { application_.RemoveForm(*this); }
+
 protected:
     explicit Form(Application& application) : application_(application) {}
 

@@ -4,6 +4,7 @@
 #include "platform/text_codec.h"
 #include "ui/control_ids.h"
 #include "ui/help_form.h"
+#include "ui/modal_scope.h"
 
 namespace quorvel {
 namespace {
@@ -54,15 +55,10 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
     SBut_Help.OnClick = [this] { SBut_HelpClick(); };
     SBut_Close.OnClick = [this] { SBut_CloseClick(); };
 
-    try {
-        FormCreate();
-        created_ = true;
-        // The drive list and the folder view are filled before the window first shows,
-        // whichever way the launcher shows it.
-        if (application.ShowMainForm()) ShowFolderScan();
-    } catch (const std::exception& error) {
-        application.ShowException(error);
-    }
+    application.Guard([this] { FormCreate(); });
+    // The drive list and the folder view are filled before the window first shows,
+    // whichever way the launcher shows it, even when the first list failed.
+    application.Guard([this] { ShowFolderScan(); });
 }
 
 void TForm1::CreateControls() {

@@ -27,11 +27,9 @@ class TForm2;
 
 class TForm1 : public Form, private BackgroundPainter {
 public:
-    // Creates the window, hidden, with its controls, then runs FormCreate.
+    // Creates the window, hidden, with its controls, then runs FormCreate and fills the
+    // drive list and the folder view.
     TForm1(Application& application, Services& services, const std::wstring& startFolder);
-
-    // Whether FormCreate ran to its end.
-    bool Created() const { return created_; }
 
 private:
     FolderScan folderScan_;
@@ -75,7 +73,6 @@ private:
     Pictures pictures_;
     DriveCombo driveCombo_;  // shows DCBox
     FolderList folderList_;  // shows DLBox
-    bool created_ = false;
 };
 
 }  // namespace quorvel

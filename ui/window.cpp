@@ -58,12 +58,9 @@ LRESULT CALLBACK Window::Procedure(HWND handle, UINT message, WPARAM wParam, LPA
         self->handle_ = nullptr;
         return DefWindowProcW(handle, message, wParam, lParam);
     }
-    try {
-        return self->HandleMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        Application::Current().ShowException(error);
-        return 0;
-    }
+    LRESULT result = 0;
+    Application::Current().Guard([&] { result = self->HandleMessage(message, wParam, lParam); });
+    return result;
 }
 
 }  // namespace quorvel

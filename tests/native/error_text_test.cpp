@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/error_box_text.h"
+#include "ui/error_text.h"
 #include "listing/folder_error.h"
 
 namespace quorvel {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "listing/error.h"
+#include "platform/error.h"
 
 namespace quorvel::testing {
 

@@ -199,6 +199,14 @@ TEST_F(CommandLine, ExistingOutputInTheListedFolderIsListedWithItsOldSizeThenRep
     EXPECT_EQ(ReadBytes(docs + L"\\list.txt"), ExpectedList(docs, {{"A.txt", 1}, {"b.txt", 2}, {"list.txt", 7}}, true));
 }
 
+TEST_F(CommandLine, FromAStartFolderOfManyFilesListsTheFolderAskedFor) {
+    const RunResult run =
+        Launch(L" " + docs + L" " + scratch.Path() + L"\\out.txt n", Environment(L"QUORVEL_LONG_FOLDER") + L"\\Many");
+    ExpectNoBoxes(run);
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(ReadBytes(scratch / L"out.txt"), DocsList(false));
+}
+
 TEST_F(CommandLine, StartFolderItselfIsListedOnce) {
     scratch.File(L"start\\s.txt", "s");
     const RunResult run = Launch(L" " + start + L"\\ " + scratch.Path() + L"\\out.txt n", start);
@@ -354,6 +362,19 @@ TEST(AccessDenied, FolderThatMayNotBeEnteredAndReadOnlyOutput) {
     EXPECT_EQ(run.exitCode, 2u);
     EXPECT_EQ(ReadBytes(readOnly), "keep me");
     EXPECT_EQ(SortedNamesIn(scratch.Path()), (std::vector<std::wstring>{L"read-only.txt", L"start"}));
+}
+
+// The run reads only the folder asked for: a start folder that may be entered but not
+// read does not stop it.
+TEST(AccessDenied, StartFolderThatCannotBeReadIsNoObstacle) {
+    ScratchFolder scratch;
+    const std::wstring docs = scratch.Folder(L"Docs");
+    scratch.File(L"Docs\\a.txt", "a");
+    const RunResult run =
+        Launch(L" " + docs + L" " + scratch.Path() + L"\\out.txt", Environment(L"QUORVEL_ENTER_ONLY_FOLDER"));
+    ExpectNoBoxes(run);
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(ReadBytes(scratch / L"out.txt"), ExpectedList(docs, {{"a.txt", 1}}, true));
 }
 
 TEST(AccessDenied, SaveOverAWritableFileInAFolderThatTakesNoNewFile) {
