@@ -4,7 +4,7 @@
 
 #include "app/program.h"
 #include "listing/folder_scan.h"
-#include "listing/list_output.h"
+#include "platform/list_output.h"
 #include "platform/message_box.h"
 #include "platform/system_services.h"
 #include "resources/resource_ids.h"
@@ -24,7 +24,7 @@ ExitCode RunCommandLine(const Arguments& arguments) {
     const std::wstring folder = arguments[1];
     ExitCode result = kExitDone;
     const bool done = errors.Guard([&] {
-        Services& services = SystemServices();
+        Services& services = WindowlessServices();
         if (!FolderExists(services.files, folder)) {
             ShowMessageBox(owner(), L"Папка \"" + folder + L"\" не найдена.", kProgramTitle, MB_OK | MB_ICONWARNING);
             result = kExitFolderNotFound;

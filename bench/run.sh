@@ -24,11 +24,8 @@ data=${QUORVEL_BENCH_DATA:-/var/tmp/quorvel-bench}
 gui_size=100000
 case ",$sizes," in *",$gui_size,"*) ;; *) gui_size=${sizes##*,} ;; esac
 
-cmake -S . -B "$QUORVEL_BUILD/win" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$QUORVEL_BUILD/win" --target Quorvel limit gui_open_folder -j"$(nproc)" >/dev/null
-cmake -S . -B "$QUORVEL_BUILD/bench-host" -DCMAKE_BUILD_TYPE=Release -DQUORVEL_SANITIZE=OFF >/dev/null
-cmake --build "$QUORVEL_BUILD/bench-host" --target core_bench -j"$(nproc)" >/dev/null
+quorvel_build windows -DCMAKE_BUILD_TYPE=Release -- Quorvel limit bare_windowed bare_windowed_libraries gui_open_folder >/dev/null
+quorvel_build bench -- core_bench >/dev/null
 
 python3 bench/make_folders.py "$data" ${sizes//,/ } >/dev/null
 # One server for the whole run, its service processes started before any timing.

@@ -32,13 +32,35 @@ private:
     DWORD last_ = GetTickCount();
 };
 
+// Without a window there is no pointer to change and no window to keep answering; leaving
+// them alone also spares such a run loading the libraries of the windows.
+class NoPointer : public MousePointer {
+public:
+    Shape Current() const override { return 0; }
+    void Set(Shape) override {}
+    void ShowHourglass() override {}
+};
+
+class NoHeartbeat : public Heartbeat {
+public:
+    void Beat() override {}
+};
+
+WindowsFileSystem files;
+WindowsLocaleText text;
+
 }  // namespace
 
 Services& SystemServices() {
-    static WindowsFileSystem files;
-    static WindowsLocaleText text;
     static WindowsMousePointer pointer;
     static MessageQueueHeartbeat heartbeat;
+    static Services services{files, text, pointer, heartbeat};
+    return services;
+}
+
+Services& WindowlessServices() {
+    static NoPointer pointer;
+    static NoHeartbeat heartbeat;
     static Services services{files, text, pointer, heartbeat};
     return services;
 }

@@ -5,6 +5,9 @@
 
 namespace quorvel {
 
+// For the windows: the pointer shows a long scan, which keeps the windows answering.
 Services& SystemServices();
+// For a run without windows, which has no pointer to show and no window to keep answering.
+Services& WindowlessServices();
 
 }  // namespace quorvel

@@ -14,7 +14,10 @@ int WindowsLocaleText::Compare(std::wstring_view a, std::wstring_view b, bool ig
 
 std::wstring WindowsLocaleText::Lower(std::wstring_view text) const {
     std::wstring lower(text);
-    if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    // The system's rules for lower case, as CharLowerBuff applies them, without its library.
+    if (!lower.empty())
+        LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, text.data(), static_cast<int>(text.size()), lower.data(),
+                     static_cast<int>(lower.size()));
     return lower;
 }
 

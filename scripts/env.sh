@@ -23,3 +23,30 @@ quorvel_display() {
     echo "could not start Xvfb on $DISPLAY" >&2
     return 1
 }
+
+# Configures one of the project's builds and builds the targets given (all when none):
+#   windows: the program, its tests and benchmarks for Windows, with MinGW-w64, in build/win
+#   host:    the logic and its tests natively under AddressSanitizer and UBSan, in build/host
+#   fuzz:    the fuzzer of the command-line splitter, with clang, in build/fuzz
+#   bench:   the pure core's benchmark natively, optimised, in build/bench-host
+# Extra CMake settings may follow the kind, before "--" and the targets.
+quorvel_build() {
+    local kind=$1 dir
+    shift
+    local settings=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do settings+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
+    case $kind in
+    windows) dir=$QUORVEL_BUILD/win
+             settings+=(-DCMAKE_TOOLCHAIN_FILE="$QUORVEL_ROOT/cmake/mingw-i686.cmake") ;;
+    host)    dir=$QUORVEL_BUILD/host; settings+=(-DCMAKE_BUILD_TYPE=Debug) ;;
+    fuzz)    dir=$QUORVEL_BUILD/fuzz; settings+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug) ;;
+    bench)   dir=$QUORVEL_BUILD/bench-host; settings+=(-DCMAKE_BUILD_TYPE=Release -DQUORVEL_SANITIZE=OFF) ;;
+    *) echo "quorvel_build: unknown kind $kind" >&2; return 2 ;;
+    esac
+    cmake -S "$QUORVEL_ROOT" -B "$dir" --no-warn-unused-cli "${settings[@]}" >/dev/null
+    local build=(cmake --build "$dir" -j"$(nproc)")
+    [ ${#targets[@]} -gt 0 ] && build+=(--target "${targets[@]}")
+    "${build[@]}"
+}

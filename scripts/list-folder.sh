@@ -7,8 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 . scripts/env.sh
 quorvel_display
-cmake -S . -B "$QUORVEL_BUILD/win" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-cmake --build "$QUORVEL_BUILD/win" --target Quorvel -j"$(nproc)" >/dev/null
+quorvel_build windows -- Quorvel >/dev/null
 
 folder=${1:-}
 if [ -z "$folder" ]; then

@@ -7,8 +7,7 @@ cd "$(dirname "$0")/.."
 quorvel_display
 dpi=${1:-96}
 out=${2:-$QUORVEL_BUILD/screenshot-$dpi.png}
-cmake -S . -B "$QUORVEL_BUILD/win" --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
-cmake --build "$QUORVEL_BUILD/win" --target Quorvel open_help -j"$(nproc)" >/dev/null
+quorvel_build windows -- Quorvel open_help >/dev/null
 
 set_dpi() {
     wineserver -k 2>/dev/null || true

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "listing/list_output.h"
+#include "platform/list_output.h"
 #include "platform/text_codec.h"
 #include "ui/gdi.h"
 

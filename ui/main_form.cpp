@@ -1,6 +1,6 @@
 #include "ui/main_form.h"
 
-#include "listing/list_output.h"
+#include "platform/list_output.h"
 #include "platform/text_codec.h"
 #include "ui/control_ids.h"
 #include "ui/help_form.h"

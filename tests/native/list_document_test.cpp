@@ -40,6 +40,21 @@ TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
     EXPECT_EQ(rebuilds[2].countCaption, "\xC2\xF1\xE5\xE3\xEE 2 \xF4\xE0\xE9\xEB\xE0(\xEE\xE2)");
 }
 
+// A run without windows lists the folder asked for and reads nothing else: a start
+// folder that refuses entry, or one of a million files, neither stops nor slows it.
+TEST(ListDocument, FolderAskedForIsTheOnlyOneRead) {
+    testing::FakeScanChain chain;
+    chain.files.AddDrive(L'C');
+    chain.files.AddFile(L"C:\\Start\\s.txt", 1);
+    chain.files.AddFile(L"C:\\D\\a.txt", 10);
+    chain.Start(L"C:\\Start");
+    chain.files.DenyEntry(L"C:\\Start");
+    chain.folders->SetFolderPath(L"C:\\D");
+    const std::string header = "\xCF\xE0\xEF\xEA\xE0 \"C:\\D\" \xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2 1 \xF4\xE0\xE9\xEB\xE0(\xEE\xE2):\r\n";
+    EXPECT_EQ(chain.scan->Document(true).text, header + SizedLine("a.txt", 10) + "\r\n");
+    EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1) << "the folder asked for, once";
+}
+
 // The shown name is not the name: the sizes are still found by the names the scan met.
 TEST(ListDocument, NamesWithControlCharactersKeepTheirSizes) {
     testing::FakeScanChain chain;

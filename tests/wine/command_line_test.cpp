@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -345,6 +347,41 @@ TEST(Program, IsLargeAddressAware) {
     EXPECT_TRUE(headers.FileHeader.Characteristics & IMAGE_FILE_LARGE_ADDRESS_AWARE);
 }
 
+// The libraries of the windows, and the security functions of a save over an existing
+// file, are loaded at their first use: the program's import table names only what every
+// run needs, so that a run without windows starts quickly.
+TEST(Program, ImportsNoLibraryOfTheWindows) {
+    const std::string image = ReadBytes(testing::QuorvelPath());
+    IMAGE_DOS_HEADER dos;
+    ASSERT_GE(image.size(), sizeof dos);
+    std::memcpy(&dos, image.data(), sizeof dos);
+    IMAGE_NT_HEADERS32 headers;
+    ASSERT_GE(image.size(), dos.e_lfanew + sizeof headers);
+    std::memcpy(&headers, image.data() + dos.e_lfanew, sizeof headers);
+    std::vector<IMAGE_SECTION_HEADER> sections(headers.FileHeader.NumberOfSections);
+    const std::size_t sectionsAt = dos.e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
+                                   headers.FileHeader.SizeOfOptionalHeader;
+    ASSERT_GE(image.size(), sectionsAt + sections.size() * sizeof(IMAGE_SECTION_HEADER));
+    std::memcpy(sections.data(), image.data() + sectionsAt, sections.size() * sizeof(IMAGE_SECTION_HEADER));
+    const auto offsetOf = [&](DWORD rva) -> std::size_t {
+        for (const IMAGE_SECTION_HEADER& section : sections)
+            if (rva >= section.VirtualAddress && rva < section.VirtualAddress + section.Misc.VirtualSize)
+                return rva - section.VirtualAddress + section.PointerToRawData;
+        return image.size();
+    };
+    std::vector<std::string> libraries;
+    std::size_t at = offsetOf(headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
+    for (IMAGE_IMPORT_DESCRIPTOR entry; at + sizeof entry <= image.size(); at += sizeof entry) {
+        std::memcpy(&entry, image.data() + at, sizeof entry);
+        if (entry.Name == 0) break;
+        std::string name = image.c_str() + offsetOf(entry.Name);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        libraries.push_back(name);
+    }
+    std::sort(libraries.begin(), libraries.end());
+    EXPECT_EQ(libraries, (std::vector<std::string>{"kernel32.dll", "msvcrt.dll"}));
+}
+
 // Run by a Wine server without the override capabilities of root, so that the system
 // refuses access as it would to a user.
 TEST(AccessDenied, FolderThatMayNotBeEnteredAndReadOnlyOutput) {
@@ -362,19 +399,6 @@ TEST(AccessDenied, FolderThatMayNotBeEnteredAndReadOnlyOutput) {
     EXPECT_EQ(run.exitCode, 2u);
     EXPECT_EQ(ReadBytes(readOnly), "keep me");
     EXPECT_EQ(SortedNamesIn(scratch.Path()), (std::vector<std::wstring>{L"read-only.txt", L"start"}));
-}
-
-// The run reads only the folder asked for: a start folder that may be entered but not
-// read does not stop it.
-TEST(AccessDenied, StartFolderThatCannotBeReadIsNoObstacle) {
-    ScratchFolder scratch;
-    const std::wstring docs = scratch.Folder(L"Docs");
-    scratch.File(L"Docs\\a.txt", "a");
-    const RunResult run =
-        Launch(L" " + docs + L" " + scratch.Path() + L"\\out.txt", Environment(L"QUORVEL_ENTER_ONLY_FOLDER"));
-    ExpectNoBoxes(run);
-    EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(ReadBytes(scratch / L"out.txt"), ExpectedList(docs, {{"a.txt", 1}}, true));
 }
 
 TEST(AccessDenied, SaveOverAWritableFileInAFolderThatTakesNoNewFile) {

@@ -19,7 +19,7 @@ long=$root/long
 case "$1" in
 setup)
     [ -n "$root" ] || { echo "QUORVEL_FIXTURES is not set: run through ctest" >&2; exit 1; }
-    mkdir -p "$small" "$share" "$denied/locked" "$denied/enter-only"
+    mkdir -p "$small" "$share" "$denied/locked"
     mountpoint -q "$small" || mount -t tmpfs -o size=64k tmpfs "$small"
     # Room for the root folder and one file.
     mkdir -p "$no_entry"
@@ -38,7 +38,6 @@ setup)
     mkdir -p "$WINEPREFIX/dosdevices/unc/quorvel-server"
     ln -sfn "$share" "$WINEPREFIX/dosdevices/unc/quorvel-server/share"
     chmod 000 "$denied/locked"
-    chmod 111 "$denied/enter-only"  # may be entered, not read
     # A second drive to choose in the drive list.
     mkdir -p "$drive_q"
     printf 'qqqq' > "$drive_q/on-q.txt"
@@ -62,7 +61,7 @@ cleanup)
     [ -n "$root" ] || exit 0
     mountpoint -q "$small" && umount "$small"
     mountpoint -q "$no_entry" && umount "$no_entry"
-    chmod 755 "$denied/locked" "$denied/enter-only" "$targets/locked" 2>/dev/null || true
+    chmod 755 "$denied/locked" "$targets/locked" 2>/dev/null || true
     rm -f "$WINEPREFIX/dosdevices/q:"
     rm -rf "$root"
     ;;

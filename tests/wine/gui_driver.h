@@ -23,6 +23,7 @@ public:
     HWND Application() const { return GetWindow(main_, GW_OWNER); }
     HWND Control(int id) const { return GetDlgItem(main_, id); }
     DWORD ThreadId() const { return GetWindowThreadProcessId(main_, nullptr); }
+    HANDLE Process() const { return process_.hProcess; }
     // A visible top-level window of the program of that class, once it appears.
     HWND WaitForWindow(const wchar_t* className, DWORD timeout = 10000) const;
     // Its visible top-level windows that are not owned: what gets a taskbar entry.

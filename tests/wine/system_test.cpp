@@ -9,7 +9,7 @@
 #include "listing/file_list.h"
 #include "listing/folder_view.h"
 #include "listing/list_document.h"
-#include "listing/list_output.h"
+#include "platform/list_output.h"
 #include "listing/list_text.h"
 #include "platform/system_services.h"
 #include "tests/support/error_message.h"

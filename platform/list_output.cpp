@@ -1,4 +1,4 @@
-#include "listing/list_output.h"
+#include "platform/list_output.h"
 
 #include "platform/error.h"
 #include "platform/clipboard.h"
