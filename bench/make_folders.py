@@ -4,8 +4,9 @@
 Usage: make_folders.py DATA_DIR COUNT [COUNT ...]
 Each folder files-COUNT holds COUNT listed files (names of mixed case and length, some
 Cyrillic; sizes from empty to several megabytes, and a few sparse files over 4 GiB), plus a
-few hidden files and subfolders, which are not listed. The files take no disk space: their
-sizes are set, their bytes never written.
+few hidden files and subfolders, which are not listed. A COUNT written as long-COUNT makes
+the folder long-COUNT, whose names are all 240 characters long. The files take no disk
+space: their sizes are set, their bytes never written.
 """
 
 import os
@@ -26,6 +27,14 @@ def name_of(rng, index):
     return f"{separator.join(words)}{separator}{index:07d}{rng.choice(EXTENSIONS)}"
 
 
+def long_name_of(rng, index):
+    """240 characters of words, Latin only so that the name fits the file system's 255 bytes."""
+    words = []
+    while sum(len(w) + 1 for w in words) < 240:
+        words.append(rng.choice(LATIN))
+    return (" ".join(words))[:228] + f" {index:07d}.txt"
+
+
 def size_of(rng, index, count):
     if index < len(HUGE) and count >= 1000:
         return HUGE[index]
@@ -37,15 +46,18 @@ def size_of(rng, index, count):
     return rng.randint(100000, 50_000_000)
 
 
-def make(data, count):
-    folder = os.path.join(data, f"files-{count}")
+def make(data, kind):
+    long_names = kind.startswith("long-")
+    count = int(kind.split("-")[-1])
+    folder = os.path.join(data, f"long-{count}" if long_names else f"files-{count}")
     done = os.path.join(folder, ".complete")
     if os.path.exists(done):
         return folder
     os.makedirs(folder, exist_ok=True)
     rng = random.Random(count)
     for index in range(count):
-        fd = os.open(os.path.join(folder, name_of(rng, index)), os.O_CREAT | os.O_WRONLY, 0o644)
+        name = long_name_of(rng, index) if long_names else name_of(rng, index)
+        fd = os.open(os.path.join(folder, name), os.O_CREAT | os.O_WRONLY, 0o644)
         os.ftruncate(fd, size_of(rng, index, count))
         os.close(fd)
     for index in range(max(3, count // 1000)):  # names starting with a dot are hidden files
@@ -59,8 +71,8 @@ def make(data, count):
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
-    for count in sys.argv[2:]:
-        print(make(sys.argv[1], int(count)))
+    for kind in sys.argv[2:]:
+        print(make(sys.argv[1], kind))
 
 
 if __name__ == "__main__":

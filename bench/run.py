@@ -1,21 +1,28 @@
 #!/usr/bin/env python3
 """Times Quorvel beside the tools people use instead and beside the least a program can do.
 
-Run through bench/run.sh, which builds everything and sets up Wine. For each folder size it
-runs the commands in turn, several rounds, and reports the median wall time, the peak
-memory of each process, and the ratios that the targets are about.
+Run through bench/run.sh, which builds everything and sets up Wine. It reports, as the
+median of several rounds with the commands alternating:
+- for each folder size, the command-line run with and without sizes beside dir, the limit
+  program (one fast listing, names and sizes written unsorted in one write) and the Linux
+  tools, with the wall time and the peak memory of each;
+- the start of a run: a folder of three files beside a bare windowed program, and the same
+  run started from a current directory of 100,000 files;
+- the folder of a million names of 240 characters beside the limit program;
+- the window on the larger folders: opening, the longest time it did not answer,
+  scrolling, the size box, leaving for a small folder, and its peak memory.
 """
 
 import argparse
 import datetime
 import os
-import resource
 import statistics
 import subprocess
 import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+MIB = 2 ** 20
 
 
 def windows_path(path):
@@ -50,9 +57,12 @@ def run(command, cwd, stdout=None, limit=None):
     return elapsed, usage.ru_maxrss / 1024
 
 
+def program(build, name):
+    return os.path.join(build, "win", "bench", name) if name != "Quorvel.exe" else os.path.join(build, "win", name)
+
+
 def commands(build, folder, out):
-    quorvel = os.path.join(build, "win", "Quorvel.exe")
-    limit = os.path.join(build, "win", "bench", "limit.exe")
+    quorvel, limit = program(build, "Quorvel.exe"), program(build, "limit.exe")
     w_folder, w_out = windows_path(folder), windows_path(out)
     return {
         "Quorvel (sizes)": (["wine", quorvel, w_folder, w_out], None),
@@ -72,36 +82,115 @@ SLOW_FROM = 1_000_000
 SLOW_LIMIT = 600
 
 
-def measure(build, data, count, rounds, start):
-    folder = os.path.join(data, f"files-{count}")
-    out = os.path.join(data, "out.txt")
-    results = {name: [] for name in commands(build, folder, out)}
-    list_size = 0
+def rounds_of(runs, rounds, cwd):
+    """Each named command run `rounds` times, the commands alternating: name -> samples."""
+    results = {name: [] for name in runs}
     for round_ in range(rounds):
-        for name, (command, stdout) in commands(build, folder, out).items():
-            slow = name in SLOW and count >= SLOW_FROM
-            if slow and round_ > 0:
+        for name, (command, stdout, limit) in runs.items():
+            if limit and round_ > 0:
                 continue
-            results[name].append(run(command, start, stdout, SLOW_LIMIT if slow else None))
-            if name == "Quorvel (sizes)":
-                list_size = os.path.getsize(out)
-    return results, list_size
+            results[name].append(run(command, cwd, stdout, limit))
+    return results
+
+
+def median(samples, field=0):
+    return statistics.median(s[field] for s in samples)
+
+
+def peak(samples):
+    return max(s[1] for s in samples)
 
 
 def seconds(value):
     return f"> {SLOW_LIMIT}" if value == float("inf") else f"{value:.3f}"
 
 
-def median(samples, field):
-    return statistics.median(s[field] for s in samples)
+def table(results):
+    lines = ["| command | median s | min s | max s | peak MiB |", "|---|---|---|---|---|"]
+    for name, samples in results.items():
+        times = [s[0] for s in samples]
+        lines.append(f"| {name} | {seconds(median(samples))} | {seconds(min(times))} | {seconds(max(times))} | "
+                     f"{peak(samples):.0f} |")
+    return lines
 
 
-def gui(build, data, count):
-    env = dict(os.environ, QUORVEL_EXE=windows_path(os.path.join(build, "win", "Quorvel.exe")))
-    driver = os.path.join(build, "win", "bench", "gui_open_folder.exe")
-    output = subprocess.run(["wine", driver, windows_path(data), f"files-{count}", str(count)], env=env,
-                            capture_output=True, text=True, stdin=subprocess.DEVNULL, check=True).stdout.split()
-    return float(output[1]), float(output[3])
+def folder_sizes(build, data, count, rounds, start):
+    folder, out = os.path.join(data, f"files-{count}"), os.path.join(data, "out.txt")
+    runs = {name: (command, stdout, SLOW_LIMIT if name in SLOW and count >= SLOW_FROM else None)
+            for name, (command, stdout) in commands(build, folder, out).items()}
+    results = rounds_of(runs, rounds, start)
+    run(runs["Quorvel (sizes)"][0], start)
+    list_size = os.path.getsize(out)
+    quorvel, limit = median(results["Quorvel (sizes)"]), median(results["limit program"])
+    bound = peak(results["limit program"]) + 1.5 * list_size / MIB
+    lines = [f"**{count:,} files** (list text {list_size / MIB:.1f} MiB)", ""] + table(results) + [
+        "", f"Quorvel / limit: {quorvel / limit:.2f} (sizes), {median(results['Quorvel n']) / limit:.2f} (n). "
+            f"Quorvel / dir: {quorvel / median(results['dir']):.2f} (sizes against dir), "
+            f"{median(results['Quorvel n']) / median(results['dir /b']):.2f} (n against dir /b). "
+            f"Peak memory {peak(results['Quorvel (sizes)']):.0f} MiB against a bound of the limit program's peak "
+            f"+ 1.5 x list text = {bound:.0f} MiB. Per file {quorvel / count * 1e6:.2f} µs.", ""]
+    return lines, quorvel / count * 1e6, quorvel, peak(results["Quorvel (sizes)"])
+
+
+def start_up(build, data, rounds, start):
+    """A run on the three files of the start folder: beside a bare windowed program, and
+    started from a current directory of 100,000 files."""
+    out = os.path.join(data, "out.txt")
+    quorvel = ["wine", program(build, "Quorvel.exe"), windows_path(start), windows_path(out)]
+    many = os.path.join(data, "files-100000")
+    runs = {
+        "Quorvel, 3 files": (quorvel, None, None),
+        "bare windowed program": (["wine", program(build, "bare_windowed.exe"), windows_path(out)], None, None),
+        "the same importing the window libraries": (
+            ["wine", program(build, "bare_windowed_libraries.exe"), windows_path(out)], None, None),
+    }
+    results = rounds_of(runs, rounds, start)
+    from_many = rounds_of({"Quorvel, 3 files, from 100,000 files": (quorvel, None, None)}, rounds, many)
+    results.update(from_many)
+    own, bare = median(results["Quorvel, 3 files"]), median(results["bare windowed program"])
+    moved = median(results["Quorvel, 3 files, from 100,000 files"])
+    return ["**Start**: the run on a folder of 3 files, started from that folder and from one of 100,000 files, "
+            "beside a windowed program that only writes one small file (with Quorvel's import table, and with "
+            "the libraries of the windows imported as well)", ""] + table(results) + [
+        "", f"Quorvel / bare windowed program: {own / bare:.2f}. From a current directory of 100,000 files against "
+            f"3 files: {moved / own:.2f}.", ""]
+
+
+def long_names(build, data, rounds, start):
+    folder, out = os.path.join(data, "long-1000000"), os.path.join(data, "out.txt")
+    if not os.path.isdir(folder):
+        return []
+    every = commands(build, folder, out)
+    runs = {name: (every[name][0], None, None) for name in ("Quorvel (sizes)", "limit program")}
+    results = rounds_of(runs, rounds, start)
+    run(runs["Quorvel (sizes)"][0], start)
+    list_size = os.path.getsize(out)
+    bound = peak(results["limit program"]) + 1.5 * list_size / MIB
+    return [f"**1,000,000 names of 240 characters** (list text {list_size / MIB:.1f} MiB)", ""] + table(results) + [
+        "", f"Quorvel / limit: {median(results['Quorvel (sizes)']) / median(results['limit program']):.2f}. "
+            f"Peak memory {peak(results['Quorvel (sizes)']):.0f} MiB against a bound of the limit program's peak "
+            f"+ 1.5 x list text = {bound:.0f} MiB.", ""]
+
+
+def window(build, data, count):
+    """The window driven on the folder: name -> figure, as gui_open_folder prints them."""
+    env = dict(os.environ, QUORVEL_EXE=windows_path(program(build, "Quorvel.exe")))
+    output = subprocess.run(["wine", program(build, "gui_open_folder.exe"), windows_path(data), f"files-{count}",
+                             str(count)], env=env, capture_output=True, text=True, stdin=subprocess.DEVNULL,
+                            check=True).stdout.split()
+    return {output[i]: float(output[i + 1]) for i in range(0, len(output), 2)}
+
+
+def window_lines(build, data, count, cli, cli_peak):
+    figures = window(build, data, count)
+    return [f"**Window, {count:,} files**: opening the folder in the folder view until the panel and the count "
+            f"are complete {figures['open']:.3f} s against {cli:.3f} s for the command-line run with sizes "
+            f"(ratio {figures['open'] / cli:.2f}); the longest the window left a message unanswered meanwhile "
+            f"{figures['unanswered']:.2f} s; the slowest of 46 scroll requests (to the end and back, pages "
+            f"down from the top and from the middle) {figures['scroll'] * 1000:.1f} ms; ticking the size box "
+            f"{figures['tick']:.3f} s (ratio {figures['tick'] / cli:.2f} to the command-line run); leaving "
+            f"for an empty subfolder {figures['leave']:.3f} s; peak memory {figures['peak']:.0f} MiB against "
+            f"{cli_peak:.0f} MiB for the command-line run (+{figures['peak'] - cli_peak:.0f} MiB).", ""]
 
 
 def main():
@@ -110,11 +199,12 @@ def main():
     parser.add_argument("--data", required=True)
     parser.add_argument("--sizes", default="10000,100000,1000000")
     parser.add_argument("--rounds", type=int, default=5)
-    parser.add_argument("--gui", type=int, default=100000, help="folder size for the window's figure; 0: none")
+    parser.add_argument("--window", default="100000,1000000", help="folder sizes for the window's figures")
     parser.add_argument("--output", required=True)
     parser.add_argument("--readme", help="README to show the table in, between its bench markers")
     args = parser.parse_args()
     sizes = [int(s) for s in args.sizes.split(",")]
+    window_sizes = [int(s) for s in args.window.split(",") if s and int(s) in sizes]
     start = os.path.join(args.data, "start")
     os.makedirs(start, exist_ok=True)
     for name in ("a.txt", "b.txt", "c.txt"):
@@ -124,36 +214,21 @@ def main():
              f"{subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()}; "
              f"median of {args.rounds} rounds, commands alternating, started from a folder of 3 files "
              f"(dir: one round from {SLOW_FROM:,} files, stopped after {SLOW_LIMIT} s).", ""]
-    per_file = {}
+    per_file, cli = {}, {}
     for count in sizes:
-        results, list_size = measure(args.build, args.data, count, args.rounds, start)
-        quorvel, limit = median(results["Quorvel (sizes)"], 0), median(results["limit program"], 0)
-        per_file[count] = quorvel / count * 1e6
-        lines += [f"**{count:,} files** (list text {list_size / 2**20:.1f} MiB)", "",
-                  "| command | median s | min s | max s | peak MiB |", "|---|---|---|---|---|"]
-        for name, samples in results.items():
-            times = [s[0] for s in samples]
-            lines.append(f"| {name} | {seconds(median(samples, 0))} | {seconds(min(times))} | "
-                         f"{seconds(max(times))} | {max(s[1] for s in samples):.0f} |")
-        peak = max(s[1] for s in results["Quorvel (sizes)"])
-        lines += ["", f"Quorvel / limit: {quorvel / limit:.2f} (sizes), "
-                      f"{median(results['Quorvel n'], 0) / limit:.2f} (n). "
-                      f"Quorvel / dir: {quorvel / median(results['dir'], 0):.2f} (sizes against dir), "
-                      f"{median(results['Quorvel n'], 0) / median(results['dir /b'], 0):.2f} (n against dir /b). "
-                      f"Peak memory {peak:.0f} MiB against a bound of 3 x list text + 40 MiB = "
-                      f"{3 * list_size / 2**20 + 40:.0f} MiB. Per file {per_file[count]:.2f} µs.", ""]
+        section, per_file[count], time_, peak_ = folder_sizes(args.build, args.data, count, args.rounds, start)
+        cli[count] = (time_, peak_)
+        lines += section
     if len(sizes) > 1:
         lines += ["Time per file, Quorvel with sizes: " +
                   ", ".join(f"{c:,}: {per_file[c]:.2f} µs" for c in sizes) +
                   f"; largest against the one before: {per_file[sizes[-1]] / per_file[sizes[-2]]:.2f}.", ""]
-    if args.gui:
-        shown, scroll = gui(args.build, args.data, args.gui)
-        cli = statistics.median(run(commands(args.build, os.path.join(args.data, f"files-{args.gui}"),
-                                             os.path.join(args.data, "out.txt"))["Quorvel (sizes)"][0], start)[0]
-                                for _ in range(3))
-        lines += [f"**Window, {args.gui:,} files**: from opening the folder in the folder view to the panel "
-                  f"holding the whole list {shown:.3f} s; the command-line run on the same folder {cli:.3f} s "
-                  f"(ratio {shown / cli:.2f}); 20 pages down, to the end and back to the top {scroll:.3f} s.", ""]
+    if 100000 in sizes:
+        lines += start_up(args.build, args.data, args.rounds, start)
+    if 1000000 in sizes:
+        lines += long_names(args.build, args.data, max(2, args.rounds // 2), start)
+    for count in window_sizes:
+        lines += window_lines(args.build, args.data, count, *cli[count])
     report = "\n".join(lines)
     with open(args.output, "w") as f:
         f.write(report + "\n")

@@ -14,6 +14,8 @@ public:
     // Strings shorter than 64 KiB; the offset stays valid for the arena's life.
     std::uint32_t Add(std::string_view bytes);
     std::string_view At(std::uint32_t offset) const;
+    // Where the string at the offset lies, for asking the memory for it ahead of need.
+    const void* Locate(std::uint32_t offset) const { return blocks_[offset / kBlockSize].get() + offset % kBlockSize; }
 
 private:
     static constexpr std::uint32_t kBlockSize = 1u << 20;

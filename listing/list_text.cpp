@@ -100,10 +100,11 @@ std::string ListText(std::string_view folder, const SortedNames& names,
 
     std::size_t length = std::string_view(kFolderOpen).size() + folder.size() + std::string_view(kHolds).size() +
                          countText.size() + std::string_view(kFilesColon).size() + kLineEnd.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t line = names.Name(i).size();
+    // The length does not depend on the order: the names are read as they lie in memory.
+    for (std::size_t k = 0; k < count; ++k) {
+        std::size_t line = names.ScannedName(k).size();
         if (sizesByScan) {
-            const std::size_t digits = SizeDigits((*sizesByScan)[names.ScanIndex(i)]).length;
+            const std::size_t digits = SizeDigits((*sizesByScan)[k]).length;
             line += SpacesBeforeSize(line, digits) + digits;
         }
         length += line + kLineEnd.size();
@@ -117,7 +118,15 @@ std::string ListText(std::string_view folder, const SortedNames& names,
     out.Put(countText);
     out.Put(kFilesColon);
     out.Put(kLineEnd);
+    // In sorted order the names lie scattered in memory: each is asked for some lines
+    // ahead, so that the waits for memory overlap.
+    constexpr std::size_t kAhead = 16;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * kAhead < count) names.PrefetchOffset(i + 2 * kAhead);
+        if (i + kAhead < count) {
+            names.PrefetchName(i + kAhead);
+            if (sizesByScan) __builtin_prefetch(&(*sizesByScan)[names.ScanIndex(i + kAhead)]);
+        }
         const std::string_view name = names.Name(i);
         out.PutShown(name);
         if (sizesByScan) {

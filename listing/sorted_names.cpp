@@ -1,6 +1,7 @@
 #include "listing/sorted_names.h"
 
 #include <algorithm>
+#include <span>
 
 namespace quorvel {
 
@@ -16,11 +17,9 @@ void SortedNamesBuilder::AppendKey(std::string_view name, std::string& key) cons
     text_.AppendSortKey(wide_, key);
 }
 
-namespace {
-
 // A key's first sixteen bytes, big-endian in two numbers: most comparisons end there,
 // without a look at the rest of the key.
-struct KeyHead {
+struct SortedNamesBuilder::KeyHead {
     std::uint64_t high = 0, low = 0;
     explicit KeyHead(std::string_view key) {
         for (std::size_t i = 0; i < 16; ++i) {
@@ -31,14 +30,24 @@ struct KeyHead {
     auto operator<=>(const KeyHead&) const = default;
 };
 
+namespace {
+
+// Most names keep the rest of their key, so that names whose heads tie are ordered at
+// once. The keys of long names are not kept: a million names of 240 characters would keep
+// half a gigabyte of them. Where such a name's head ties, the keys of the tied names are
+// made again, for them alone.
+constexpr std::size_t kKeptRest = 96;
+constexpr std::uint32_t kNotKept = 0xFFFFFFFF;
+
 }  // namespace
 
+struct SortedNamesBuilder::Pending {
+    KeyHead head;
+    std::uint32_t rest;  // the key after its head, in the arena, or kNotKept
+    std::uint32_t index;
+};
+
 SortedNames SortedNamesBuilder::Finish() {
-    struct Pending {
-        KeyHead head;
-        std::uint32_t restOffset;  // the key after its head, in the arena
-        std::uint32_t index;
-    };
     const std::size_t count = names_.offsets_.size();
     ByteArena rests;
     std::vector<Pending> pending;
@@ -48,17 +57,42 @@ SortedNames SortedNamesBuilder::Finish() {
         heartbeat_.Beat();
         key.clear();
         AppendKey(names_.ScannedName(k), key);
-        const std::string_view whole = key;
-        pending.push_back({KeyHead(whole), rests.Add(whole.substr(std::min<std::size_t>(16, whole.size()))), k});
+        const std::string_view rest = std::string_view(key).substr(std::min<std::size_t>(16, key.size()));
+        pending.push_back({KeyHead(key), rest.size() <= kKeptRest ? rests.Add(rest) : kNotKept, k});
     }
-    std::sort(pending.begin(), pending.end(), [&](const Pending& a, const Pending& b) {
-        if (a.head != b.head) return a.head < b.head;
-        return Before({rests.At(a.restOffset), names_.ScannedName(a.index)},
-                      {rests.At(b.restOffset), names_.ScannedName(b.index)});
-    });
+    std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) { return a.head < b.head; });
+    for (auto first = pending.begin(); first != pending.end();) {
+        const auto end = std::find_if(first, pending.end(), [&](const Pending& p) { return p.head != first->head; });
+        if (end - first > 1) OrderTied(std::span(first, end), rests);
+        first = end;
+    }
     names_.order_.reserve(count);
     for (const Pending& p : pending) names_.order_.push_back(p.index);
     return std::move(names_);
+}
+
+void SortedNamesBuilder::OrderTied(std::span<Pending> tied, const ByteArena& rests) const {
+    const auto name = [&](std::uint32_t index) { return names_.ScannedName(index); };
+    if (std::all_of(tied.begin(), tied.end(), [](const Pending& p) { return p.rest != kNotKept; })) {
+        std::sort(tied.begin(), tied.end(), [&](const Pending& a, const Pending& b) {
+            return Before({rests.At(a.rest), name(a.index)}, {rests.At(b.rest), name(b.index)});
+        });
+        return;
+    }
+    struct Keyed {
+        std::string key;
+        std::uint32_t index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(tied.size());
+    for (const Pending& p : tied) {
+        heartbeat_.Beat();
+        keyed.push_back({{}, p.index});
+        AppendKey(name(p.index), keyed.back().key);
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [&](const Keyed& a, const Keyed& b) { return Before({a.key, name(a.index)}, {b.key, name(b.index)}); });
+    for (std::size_t i = 0; i < keyed.size(); ++i) tied[i].index = keyed[i].index;
 }
 
 }  // namespace quorvel

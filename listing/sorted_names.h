@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ public:
     std::string_view Name(std::size_t i) const { return names_.At(offsets_[order_[i]]); }
     // Where the name at sorted position i stood in the scan.
     std::size_t ScanIndex(std::size_t i) const { return order_[i]; }
+    // Reading the names in sorted order jumps through memory: these ask for what Name(i)
+    // reads ahead of need, its offset first, its bytes once the offset is there.
+    void PrefetchOffset(std::size_t i) const { __builtin_prefetch(&offsets_[order_[i]]); }
+    void PrefetchName(std::size_t i) const { __builtin_prefetch(names_.Locate(offsets_[order_[i]])); }
     // The k-th listed name in the order the scan met it.
     std::string_view ScannedName(std::size_t k) const { return names_.At(offsets_[k]); }
 
@@ -47,6 +52,11 @@ public:
     SortedNames Finish();
 
 private:
+    struct KeyHead;
+    struct Pending;
+    // Puts names whose key heads tie in order by their whole keys.
+    void OrderTied(std::span<Pending> tied, const ByteArena& rests) const;
+
     const LocaleText& text_;
     Heartbeat& heartbeat_;
     SortedNames names_;
