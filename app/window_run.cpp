@@ -4,10 +4,12 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "app/exit_code.h"
 #include "app/program.h"
 #include "platform/system_services.h"
 #include "resources/resource_ids.h"
 #include "ui/application.h"
+#include "ui/error_display.h"
 #include "ui/help_form.h"
 #include "ui/main_form.h"
 
@@ -17,15 +19,17 @@ int RunWindows(int showCommand) {
     InitCommonControls();
     // The shell, which opens the help window's links, expects COM on the thread that calls it.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    int exitCode = 0;
-    {
+    int exitCode = kExitFailed;
+    // Windows that cannot be made end the run with a box of their own, owned by no window.
+    const ErrorDisplay startFailure(kProgramTitle, [] { return HWND{}; });
+    startFailure.Guard([&] {
         Application application(kProgramTitle, IDI_QUORVEL);
         Services& services = SystemServices();
         TForm1 form1(application, services, services.files.CurrentDirectory());
         TForm2 form2(application);
         form1.Form2 = &form2;
         exitCode = application.Run(form1, showCommand);
-    }
+    });
     if (SUCCEEDED(com)) CoUninitialize();
     return exitCode;
 }

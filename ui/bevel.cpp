@@ -1,15 +1,15 @@
 #include "ui/bevel.h"
 
+#include "ui/gdi.h"
+
 namespace quorvel {
 namespace {
 
 void Line(HDC dc, COLORREF colour, int x1, int y1, int x2, int y2) {
-    HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HGDIOBJ old = SelectObject(dc, pen);
+    const Pen pen(CreatePen(PS_SOLID, 1, colour));
+    const Selected selected(dc, pen.get());
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
-    SelectObject(dc, old);
-    DeleteObject(pen);
 }
 
 }  // namespace

@@ -7,6 +7,14 @@ namespace {
 constexpr wchar_t kObjectProperty[] = L"Quorvel.Control";
 }  // namespace
 
+Control::~Control() {
+    // The window is ours only while it carries this object: its parent may have taken it along.
+    if (handle_ && IsWindow(handle_) && FromHandle(handle_) == this) {
+        RemovePropW(handle_, kObjectProperty);
+        DestroyWindow(handle_);
+    }
+}
+
 void Control::SetColours(COLORREF text, COLORREF background) {
     textColour_ = text;
     background_ = Brush(CreateSolidBrush(background));
@@ -45,6 +53,7 @@ void Control::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle,
     handle_ = CreateWindowExW(exStyle, className, text.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS, bounds.left, bounds.top,
                               bounds.width, bounds.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                               GetModuleHandleW(nullptr), nullptr);
+    if (!handle_) ThrowCannotCreateWindow(className);
     SetPropW(handle_, kObjectProperty, this);
 }
 

@@ -18,7 +18,8 @@ class Control {
 public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
-    virtual ~Control() = default;
+    // Takes its window along, and its mark on it first.
+    virtual ~Control();
 
     HWND Handle() const { return handle_; }
     void SetText(const std::wstring& text) { SetWindowTextW(handle_, text.c_str()); }

@@ -1,5 +1,7 @@
 #pragma once
-// The controls' identifiers, by which tests and tools find them in the windows.
+// The controls' identifiers, by which tests and tools find them in the windows. None is 1
+// or 2: the dialog keys turn Enter and Esc into commands with those ids (IDOK, IDCANCEL),
+// which must never reach a control.
 
 namespace quorvel {
 

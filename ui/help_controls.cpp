@@ -39,6 +39,7 @@ void Hints::Create(HWND owner, int maxWidth) {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
+    if (!tooltip_) ThrowCannotCreateWindow(TOOLTIPS_CLASSW);
     // Line breaks show only in a tooltip that has a maximum width.
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, maxWidth);
 }

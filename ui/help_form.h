@@ -16,10 +16,18 @@ class TForm2 : public Form {
 public:
     // Created hidden; FormCreate runs at once.
     explicit TForm2(Application& application);
+    ~TForm2() override { DestroyHandle(); }
 
     // Shows the window and brings it to the top; a minimised one stays minimised.
     void ShowAndBringToTop();
 
+private:
+    // What the controls draw with, made before them and gone after them.
+    Font windowFont_;
+    Layout layout_;
+    Font textFont_, nameFont_, linkFont_;
+
+public:
     Memo Memo1;
     Panel Pan_Info;
     Label Lab_TownDate, Lab_Site, Lab_Post, Lab_PName;
@@ -33,9 +41,6 @@ private:
     void FormKeyDown(WPARAM key);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    Font windowFont_;
-    Layout layout_;
-    Font textFont_, nameFont_, linkFont_;
     Hints hints_;
 };
 

@@ -30,9 +30,15 @@ public:
     // Creates the window, hidden, with its controls, then runs FormCreate and fills the
     // drive list and the folder view.
     TForm1(Application& application, Services& services, const std::wstring& startFolder);
+    ~TForm1() override { DestroyHandle(); }
 
 private:
     FolderScan folderScan_;
+    // What the controls draw with, made before them and gone after them.
+    Font font_;
+    Font listFont_;
+    Layout layout_;
+    Pictures pictures_;
 
 public:
     // The folder scan: which folder is listed and its files.
@@ -67,10 +73,6 @@ private:
     void PaintBevels(HDC dc);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    Font font_;
-    Font listFont_;
-    Layout layout_;
-    Pictures pictures_;
     DriveCombo driveCombo_;  // shows DCBox
     FolderList folderList_;  // shows DLBox
 };

@@ -38,14 +38,9 @@ LRESULT SpeedButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             RECT client;
             GetClientRect(Handle(), &client);
             // Drawn off screen first, so that the button never flickers.
-            HDC memory = CreateCompatibleDC(dc);
-            HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
-            HGDIOBJ old = SelectObject(memory, canvas);
-            Paint(memory, client);
-            BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-            SelectObject(memory, old);
-            DeleteObject(canvas);
-            DeleteDC(memory);
+            const OffscreenCanvas canvas(dc, {client.right, client.bottom});
+            Paint(canvas.Dc(), client);
+            canvas.CopyTo(dc);
             EndPaint(Handle(), &paint);
             return 0;
         }

@@ -1,12 +1,25 @@
 #include "ui/window.h"
 
+#include <utility>
+
+#include "platform/error.h"
 #include "ui/application.h"
 #include "ui/control.h"
 
 namespace quorvel {
 
-Window::~Window() {
-    if (handle_) DestroyWindow(handle_);
+void ThrowCannotCreateWindow(const wchar_t* className) {
+    throw Error(L"Cannot create window " + std::wstring(className) + L", error " + std::to_wstring(GetLastError()));
+}
+
+Window::~Window() { DestroyHandle(); }
+
+void Window::DestroyHandle() {
+    if (!handle_) return;
+    const HWND handle = std::exchange(handle_, nullptr);
+    // The object is going: what the window is told while it goes is the system's business.
+    SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+    DestroyWindow(handle);
 }
 
 void Window::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text,
@@ -28,10 +41,11 @@ void Window::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, 
             windowClass.hIcon = icon(SM_CXICON);
             windowClass.hIconSm = icon(SM_CXSMICON);
         }
-        RegisterClassExW(&windowClass);
+        if (!RegisterClassExW(&windowClass)) ThrowCannotCreateWindow(className);
     }
-    CreateWindowExW(exStyle, className, text.c_str(), style, bounds.left, bounds.top, bounds.width, bounds.height,
-                    parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this);
+    if (!CreateWindowExW(exStyle, className, text.c_str(), style, bounds.left, bounds.top, bounds.width,
+                         bounds.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, this))
+        ThrowCannotCreateWindow(className);
 }
 
 LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -13,6 +13,9 @@ struct Bounds {
     int left, top, width, height;
 };
 
+// A window that could not be made is an error, never a null window used later.
+[[noreturn]] void ThrowCannotCreateWindow(const wchar_t* className);
+
 class Window {
 public:
     Window(const Window&) = delete;
@@ -32,6 +35,9 @@ protected:
     void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text, HWND parent,
                       Bounds bounds, int iconId = 0, int id = 0, UINT classStyle = 0);
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Destroys the window while the object lives. A window with controls calls it first
+    // thing in its destructor, so that its window and theirs go before any of its members.
+    void DestroyHandle();
 
 private:
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

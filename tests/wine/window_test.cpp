@@ -1,0 +1,59 @@
+// The program's window layer under Wine: a control's window goes with its object, and a
+// window that cannot be made is an error.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/error.h"
+#include "tests/support/error_message.h"
+#include "ui/application.h"
+#include "ui/control.h"
+
+namespace quorvel {
+namespace {
+
+// A parent for controls, as the program's windows are.
+class Parent : public Window {
+public:
+    Parent() { CreateHandle(L"QuorvelTestParent", WS_OVERLAPPEDWINDOW, 0, L"parent", nullptr, {0, 0, 200, 100}); }
+};
+
+class WindowLayer : public ::testing::Test {
+protected:
+    Application application{L"Quorvel test", 0};
+    Parent parent;
+};
+
+// A form going away with the focus in one of its controls tells its parent of the focus
+// change: no notification may then find a control object that is gone.
+TEST_F(WindowLayer, ControlTakesItsWindowAndItsMarkAlong) {
+    auto label = std::make_unique<Label>();
+    label->Create(parent.Handle(), 300, {0, 0, 50, 20}, L"label");
+    const HWND window = label->Handle();
+    ASSERT_EQ(Control::FromHandle(window), label.get());
+    label.reset();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(Control::FromNotification(WM_COMMAND, MAKEWPARAM(300, STN_CLICKED), reinterpret_cast<LPARAM>(window)),
+              nullptr);
+}
+
+TEST_F(WindowLayer, ControlWhoseParentWentFirstLeavesOthersAlone) {
+    Label label;
+    {
+        Parent other;
+        label.Create(other.Handle(), 301, {0, 0, 50, 20}, L"label");
+    }
+    EXPECT_FALSE(IsWindow(label.Handle()));  // its parent took it along; the object goes later, quietly
+}
+
+TEST_F(WindowLayer, WindowThatCannotBeMadeIsAnError) {
+    Label label;
+    const std::wstring message =
+        testing::ErrorMessageOf([&] { label.Create(reinterpret_cast<HWND>(0x12345678), 302, {0, 0, 1, 1}, L"x"); });
+    EXPECT_EQ(message.rfind(L"Cannot create window STATIC", 0), 0u) << message;
+    EXPECT_EQ(label.Handle(), nullptr);
+}
+
+}  // namespace
+}  // namespace quorvel
