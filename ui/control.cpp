@@ -83,12 +83,6 @@ void CheckBox::Create(HWND parent, int id, Bounds bounds, const std::wstring& te
     SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void CheckBox::SetChecked(bool checked) {
-    if (checked == Checked()) return;
-    SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (OnClick) OnClick();
-}
-
 bool CheckBox::Reflect(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
     if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
     if (OnClick) OnClick();

@@ -65,8 +65,6 @@ class CheckBox : public Control {
 public:
     void Create(HWND parent, int id, Bounds bounds, const std::wstring& text, bool checked);
     bool Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
-    // Only a change of state runs OnClick, as a click does.
-    void SetChecked(bool checked);
 
     std::function<void()> OnClick;
 

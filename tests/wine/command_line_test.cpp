@@ -333,48 +333,51 @@ TEST_F(CommandLine, NetworkFolderIsListedByItsSharePath) {
     testing::RemoveTree(folder);
 }
 
+// The program file's headers, as the system reads them to load it.
+class ProgramImage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GE(image.size(), sizeof dos);
+        std::memcpy(&dos, image.data(), sizeof dos);
+        ASSERT_GE(image.size(), dos.e_lfanew + sizeof headers);
+        std::memcpy(&headers, image.data() + dos.e_lfanew, sizeof headers);
+        ASSERT_EQ(headers.Signature, static_cast<DWORD>(IMAGE_NT_SIGNATURE));
+        sections.resize(headers.FileHeader.NumberOfSections);
+        const std::size_t at =
+            dos.e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + headers.FileHeader.SizeOfOptionalHeader;
+        ASSERT_GE(image.size(), at + sections.size() * sizeof(IMAGE_SECTION_HEADER));
+        std::memcpy(sections.data(), image.data() + at, sections.size() * sizeof(IMAGE_SECTION_HEADER));
+    }
+    // Where an address of the loaded program lies in the file.
+    std::size_t OffsetOf(DWORD rva) const {
+        for (const IMAGE_SECTION_HEADER& section : sections)
+            if (rva >= section.VirtualAddress && rva < section.VirtualAddress + section.Misc.VirtualSize)
+                return rva - section.VirtualAddress + section.PointerToRawData;
+        return image.size();
+    }
+
+    const std::string image = ReadBytes(testing::QuorvelPath());
+    IMAGE_DOS_HEADER dos{};
+    IMAGE_NT_HEADERS32 headers{};
+    std::vector<IMAGE_SECTION_HEADER> sections;
+};
+
 // A folder of a million long names needs more than the 2 GiB a 32-bit program has unless it
 // says it can use the 4 GiB a 64-bit system gives it.
-TEST(Program, IsLargeAddressAware) {
-    const std::string image = ReadBytes(testing::QuorvelPath());
-    IMAGE_DOS_HEADER dos;
-    ASSERT_GE(image.size(), sizeof dos);
-    std::memcpy(&dos, image.data(), sizeof dos);
-    IMAGE_NT_HEADERS32 headers;
-    ASSERT_GE(image.size(), dos.e_lfanew + sizeof headers);
-    std::memcpy(&headers, image.data() + dos.e_lfanew, sizeof headers);
-    ASSERT_EQ(headers.Signature, static_cast<DWORD>(IMAGE_NT_SIGNATURE));
+TEST_F(ProgramImage, IsLargeAddressAware) {
     EXPECT_TRUE(headers.FileHeader.Characteristics & IMAGE_FILE_LARGE_ADDRESS_AWARE);
 }
 
 // The libraries of the windows, and the security functions of a save over an existing
 // file, are loaded at their first use: the program's import table names only what every
 // run needs, so that a run without windows starts quickly.
-TEST(Program, ImportsNoLibraryOfTheWindows) {
-    const std::string image = ReadBytes(testing::QuorvelPath());
-    IMAGE_DOS_HEADER dos;
-    ASSERT_GE(image.size(), sizeof dos);
-    std::memcpy(&dos, image.data(), sizeof dos);
-    IMAGE_NT_HEADERS32 headers;
-    ASSERT_GE(image.size(), dos.e_lfanew + sizeof headers);
-    std::memcpy(&headers, image.data() + dos.e_lfanew, sizeof headers);
-    std::vector<IMAGE_SECTION_HEADER> sections(headers.FileHeader.NumberOfSections);
-    const std::size_t sectionsAt = dos.e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
-                                   headers.FileHeader.SizeOfOptionalHeader;
-    ASSERT_GE(image.size(), sectionsAt + sections.size() * sizeof(IMAGE_SECTION_HEADER));
-    std::memcpy(sections.data(), image.data() + sectionsAt, sections.size() * sizeof(IMAGE_SECTION_HEADER));
-    const auto offsetOf = [&](DWORD rva) -> std::size_t {
-        for (const IMAGE_SECTION_HEADER& section : sections)
-            if (rva >= section.VirtualAddress && rva < section.VirtualAddress + section.Misc.VirtualSize)
-                return rva - section.VirtualAddress + section.PointerToRawData;
-        return image.size();
-    };
+TEST_F(ProgramImage, ImportsNoLibraryOfTheWindows) {
     std::vector<std::string> libraries;
-    std::size_t at = offsetOf(headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
+    std::size_t at = OffsetOf(headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress);
     for (IMAGE_IMPORT_DESCRIPTOR entry; at + sizeof entry <= image.size(); at += sizeof entry) {
         std::memcpy(&entry, image.data() + at, sizeof entry);
         if (entry.Name == 0) break;
-        std::string name = image.c_str() + offsetOf(entry.Name);
+        std::string name = image.c_str() + OffsetOf(entry.Name);
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         libraries.push_back(name);
     }
