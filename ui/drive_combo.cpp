@@ -11,7 +11,8 @@ constexpr int kDroppedHeight = 200;  // room for the opened list
 
 void DriveCombo::Create(HWND parent, int id, Bounds bounds, HFONT font, const Layout& layout, const Pictures& pictures) {
     pictures_ = &pictures;
-    textIndent_ = layout(2) + PictureSize(pictures.Drive(DriveGlyph::Fixed)).cx + layout(4);
+    glyphIndent_ = layout(2);
+    textIndent_ = glyphIndent_ + PictureSize(pictures.Drive(DriveGlyph::Fixed)).cx + layout(4);
     const int closedHeight = bounds.height;
     bounds.height += layout(kDroppedHeight);
     CreateHandle(L"COMBOBOX", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
@@ -69,7 +70,8 @@ void DriveCombo::DrawItem(const DRAWITEMSTRUCT& item) {
     const DriveEntry& entry = drives_->Entries()[item.itemID];
     const HBITMAP glyph = pictures_->Drive(entry.glyph);
     const int height = item.rcItem.bottom - item.rcItem.top;
-    DrawPicture(dc, glyph, item.rcItem.left + 2, item.rcItem.top + (height - PictureSize(glyph).cy) / 2);
+    DrawPicture(dc, glyph, item.rcItem.left + glyphIndent_,
+                item.rcItem.top + (height - PictureSize(glyph).cy) / 2);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT text = item.rcItem;

@@ -28,6 +28,7 @@ private:
 
     DriveList* drives_ = nullptr;
     const Pictures* pictures_ = nullptr;
+    int glyphIndent_ = 0;
     int textIndent_ = 0;
 };
 

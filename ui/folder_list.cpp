@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "ui/gdi.h"
 
 namespace quorvel {
@@ -13,7 +15,9 @@ void FolderList::Create(HWND parent, int id, Bounds bounds, const Layout& layout
                  WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY |
                      LBS_NOINTEGRALHEIGHT,
                  WS_EX_CLIENTEDGE, L"", parent, bounds, id);
-    SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, layout(16));
+    // Each row holds a glyph whole, should the glyph's size step past the laid-out row.
+    SendMessageW(Handle(), LB_SETITEMHEIGHT, 0,
+                 std::max<LONG>(layout(16), PictureSize(pictures.Folder(FolderGlyph::Closed)).cy));
     SetWindowSubclass(Handle(), OpenOnEnter, 0, 0);
 }
 

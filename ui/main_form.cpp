@@ -40,7 +40,9 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
       folderScan_(services, startFolder),
       font_(PointFont(L"MS Sans Serif", 8, DEFAULT_CHARSET)),
       listFont_(PointFont(L"Courier New", 10, RUSSIAN_CHARSET)),
-      layout_(TextHeight(font_.get())) {
+      layout_(TextHeight(font_.get())),
+      // The pictures grow with the text, as everything laid out does.
+      pictures_(layout_(16)) {
     CreateForm(L"TForm1", application.Title(), {layout_(kClient.cx), layout_(kClient.cy)});
     CreateControls();
     SetFirstControl(folderList_.Handle());

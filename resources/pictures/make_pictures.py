@@ -4,6 +4,8 @@
 # Source format: '#' starts a comment; "size W H", then "palette" with lines "C RRGGBB" or
 # "C none" (transparent, icons only), then "pixels" with H rows of W palette characters, top row first.
 # icon*.txt sources all go into quorvel.ico; every other NAME.txt becomes a 24-bit NAME.bmp.
+# A bitmap drawn again for high pixel densities is NAME_24.txt or NAME_32.txt, that many
+# pixels square; NAME.txt itself is the 16-pixel original.
 
 import struct
 import sys
@@ -20,8 +22,9 @@ class SourceError(Exception):
 
 
 class Picture:
-    def __init__(self, path, width, height, rows, none_line):
+    def __init__(self, path, size_line, width, height, rows, none_line):
         self.path = path
+        self.size_line = size_line
         self.width = width
         self.height = height
         self.rows = rows  # top to bottom; each row a list of (r, g, b) or TRANSPARENT
@@ -86,6 +89,7 @@ def read_ascii(path):
 
 def parse_picture(path):
     size = None
+    size_line = None
     palette = {}
     none_line = None
     rows = []
@@ -98,6 +102,7 @@ def parse_picture(path):
         words = line.split()
         if words[0] == "size" and section is None:
             size = parse_size(path, number, words)
+            size_line = number
         elif line in ("palette", "pixels"):
             if size is None:
                 raise SourceError(path, number, f"'{line}' before 'size'")
@@ -116,7 +121,7 @@ def parse_picture(path):
         raise SourceError(path, number, "no 'size' line")
     if len(rows) != size[1]:
         raise SourceError(path, number, f"{len(rows)} pixel rows, expected {size[1]}")
-    return Picture(path, size[0], size[1], rows, none_line)
+    return Picture(path, size_line, size[0], size[1], rows, none_line)
 
 
 def padded(row_bytes):
@@ -176,6 +181,10 @@ def check_bitmap_source(picture):
     if picture.none_line is not None:
         raise SourceError(picture.path, picture.none_line,
                           "'none' is for icons; a bitmap's bottom-left colour is its transparent key")
+    _, _, suffix = picture.path.stem.rpartition("_")
+    if suffix.isdigit() and (picture.width, picture.height) != (int(suffix), int(suffix)):
+        raise SourceError(picture.path, picture.size_line, f"drawn {picture.width} x {picture.height}, "
+                                           f"its name says {suffix} x {suffix}")
 
 
 def main(argv):
