@@ -6,30 +6,28 @@
 #include <functional>
 
 #include "listing/drive_list.h"
-#include "ui/control.h"
+#include "ui/glyph_list.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
 
 namespace quorvel {
 
-class DriveCombo : public Control {
+class DriveCombo : public GlyphList {
 public:
+    DriveCombo() : GlyphList({CB_RESETCONTENT, CB_ADDSTRING, CB_SETCURSEL}, Mark::Row) {}
     void Create(HWND parent, int id, Bounds bounds, HFONT font, const Layout& layout, const Pictures& pictures);
     // Shows the drive list's entries, building them, and follows its selection from now on.
     void Show(DriveList& drives);
 
     std::function<void(wchar_t letter)> OnChoose;
 
-    bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-
 private:
-    void ShowSelection();
-    void DrawItem(const DRAWITEMSTRUCT& item);
+    std::optional<Item> ItemAt(std::size_t index) const override;
+    bool Notified(WORD code) override;
 
     DriveList* drives_ = nullptr;
     const Pictures* pictures_ = nullptr;
     int glyphIndent_ = 0;
-    int textIndent_ = 0;
 };
 
 }  // namespace quorvel

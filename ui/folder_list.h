@@ -6,27 +6,27 @@
 #include <functional>
 
 #include "listing/folder_view.h"
-#include "ui/control.h"
+#include "ui/glyph_list.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
 
 namespace quorvel {
 
-class FolderList : public Control {
+class FolderList : public GlyphList {
 public:
+    FolderList() : GlyphList({LB_RESETCONTENT, LB_ADDSTRING, LB_SETCURSEL}, Mark::Text) {}
     void Create(HWND parent, int id, Bounds bounds, const Layout& layout, const Pictures& pictures);
     // Shows the folder view's entries, building them, and follows them from now on.
     void Show(FolderView& folders);
 
     std::function<void()> OnOpen;
 
-    bool Reflect(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-
 private:
     static LRESULT CALLBACK OpenOnEnter(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                         DWORD_PTR);
     void ShowEntries();
-    void DrawItem(const DRAWITEMSTRUCT& item);
+    std::optional<Item> ItemAt(std::size_t index) const override;
+    bool Notified(WORD code) override;
 
     FolderView* folders_ = nullptr;
     const Pictures* pictures_ = nullptr;
