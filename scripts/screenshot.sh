@@ -23,6 +23,7 @@ mkdir -p "$sample/Архив" "$sample/Отчёты"
 printf 'Привет\r\n' > "$sample/письмо.txt"
 head -c 12345 /dev/zero > "$sample/Report 2026.pdf"
 : > "$sample/README"
+truncate -s 5G "$sample/backup.iso"
 (cd "$sample" && wine "$QUORVEL_BUILD/win/Quorvel.exe" >/dev/null 2>&1 &)
 sleep 3
 case "${3:-}" in
