@@ -4,7 +4,7 @@
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
 
-packages=(g++ cmake make googletest libbenchmark-dev clang libclang-rt-14-dev
+packages=(g++ cmake make googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
           g++-mingw-w64-i686 wine wine32:i386 wine64 xvfb xdotool x11-utils imagemagick
           locales attr python3 fonts-wine fonts-liberation)
 
