@@ -16,6 +16,8 @@
 
 namespace quorvel {
 
+class SortKeyTable;
+
 class SortedNames {
 public:
     std::size_t Count() const { return order_.size(); }
@@ -55,7 +57,7 @@ private:
     struct KeyHead;
     struct Pending;
     // Puts names whose key heads tie in order by their whole keys.
-    void OrderTied(std::span<Pending> tied, const ByteArena& rests) const;
+    void OrderTied(std::span<Pending> tied, const ByteArena& rests, const SortKeyTable* table) const;
 
     const LocaleText& text_;
     Heartbeat& heartbeat_;
