@@ -133,27 +133,38 @@ def folder_sizes(build, data, count, rounds, start):
 
 
 def start_up(build, data, rounds, start):
-    """A run on the three files of the start folder: beside a bare windowed program, and
-    started from a current directory of 100,000 files."""
-    out = os.path.join(data, "out.txt")
-    quorvel = ["wine", program(build, "Quorvel.exe"), windows_path(start), windows_path(out)]
+    """A run on the three files of the start folder beside a bare windowed program: writing
+    a new file, and over the file of the run before; and started from a current directory
+    of 100,000 files."""
+    out, new = os.path.join(data, "out.txt"), os.path.join(data, "new-out.txt")
+    quorvel = ["wine", program(build, "Quorvel.exe"), windows_path(start)]
+    bare = ["wine", program(build, "bare_windowed.exe")]
+    fresh = ["sh", "-c", 'rm -f "$0" && exec "$@"', new]  # the file is gone when the program starts
     many = os.path.join(data, "files-100000")
     runs = {
-        "Quorvel, 3 files": (quorvel, None, None),
-        "bare windowed program": (["wine", program(build, "bare_windowed.exe"), windows_path(out)], None, None),
+        "Quorvel, 3 files, a new file": (fresh + quorvel + [windows_path(new)], None, None),
+        "bare windowed program, a new file": (fresh + bare + [windows_path(new)], None, None),
+        "Quorvel, 3 files, over the last file": (quorvel + [windows_path(out)], None, None),
+        "bare windowed program, over the last file": (bare + [windows_path(out)], None, None),
         "the same importing the window libraries": (
             ["wine", program(build, "bare_windowed_libraries.exe"), windows_path(out)], None, None),
     }
     results = rounds_of(runs, rounds, start)
-    from_many = rounds_of({"Quorvel, 3 files, from 100,000 files": (quorvel, None, None)}, rounds, many)
-    results.update(from_many)
-    own, bare = median(results["Quorvel, 3 files"]), median(results["bare windowed program"])
-    moved = median(results["Quorvel, 3 files, from 100,000 files"])
-    return ["**Start**: the run on a folder of 3 files, started from that folder and from one of 100,000 files, "
-            "beside a windowed program that only writes one small file (with Quorvel's import table, and with "
-            "the libraries of the windows imported as well)", ""] + table(results) + [
-        "", f"Quorvel / bare windowed program: {own / bare:.2f}. From a current directory of 100,000 files against "
-            f"3 files: {moved / own:.2f}.", ""]
+    moved = {"Quorvel, 3 files, over the last file, from 100,000 files": (quorvel + [windows_path(out)], None, None),
+             "bare windowed program, from 100,000 files": (bare + [windows_path(out)], None, None)}
+    results.update(rounds_of(moved, rounds, many))
+    ratio = lambda a, b: median(results[a]) / median(results[b])
+    return ["**Start**: the run on a folder of 3 files beside a windowed program that only writes one small file "
+            "(with Quorvel's import table, and with the libraries of the windows imported as well), writing a new "
+            "file and writing over the last one, started from that folder and from one of 100,000 files", ""] + \
+        table(results) + [
+        "", f"Quorvel / bare windowed program: {ratio('Quorvel, 3 files, a new file', 'bare windowed program, a new file'):.2f} "
+            f"to a new file, {ratio('Quorvel, 3 files, over the last file', 'bare windowed program, over the last file'):.2f} "
+            f"over the last file (a save over a file is a replacement, flushed to disk, in the file's rights). "
+            f"From a current directory of 100,000 files against 3 files: Quorvel "
+            f"{ratio('Quorvel, 3 files, over the last file, from 100,000 files', 'Quorvel, 3 files, over the last file'):.2f}, "
+            f"the bare program {ratio('bare windowed program, from 100,000 files', 'bare windowed program, over the last file'):.2f}.",
+        ""]
 
 
 def long_names(build, data, rounds, start):

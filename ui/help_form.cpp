@@ -15,7 +15,7 @@ constexpr COLORREF kTeal = RGB(0, 128, 128), kYellow = RGB(255, 255, 0), kLime =
 std::wstring HelpText() {
     std::wstring text;
     for (const wchar_t* line : kHelpLines) (text += line) += L"\r\n";
-    text.resize(text.size() - 2);
+    text.resize(text.size() - 2);  // 38 lines: a line end after the last would make a 39th
     return text;
 }
 
@@ -71,7 +71,9 @@ void TForm2::FormCreate() {
     hints_.Add(Lab_Site.Handle(), std::wstring(L"Посетить сайт автора:\r\n") + kSiteAddress);
     hints_.Add(Lab_Post.Handle(), std::wstring(L"Написать автору:\r\n") + kMailAddress);
 
-    // The panel spans from just inside the text's left border to the start of its scroll bar.
+    // The panel spans from just inside the text's left border to the start of its scroll bar:
+    // the system's metrics are in pixels already, and the one pixel either way overlaps the
+    // panel's own one-pixel border with the text's edge.
     const int edge = GetSystemMetrics(SM_CYEDGE), scrollBar = GetSystemMetrics(SM_CXVSCROLL);
     RECT memo;
     GetWindowRect(Memo1.Handle(), &memo);

@@ -190,6 +190,14 @@ void MouseUp(HWND window, POINT at) {
     Send(MouseAt(screen, MOUSEEVENTF_LEFTUP));
 }
 
+void Wheel(HWND window, POINT at, int delta) {
+    const POINT screen = OnScreen(window, at);
+    MoveTo(screen);
+    INPUT input = MouseAt(screen, MOUSEEVENTF_WHEEL);
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    Send(input);
+}
+
 void PressKey(WORD key) { PressKeys({}, key); }
 
 void PressKeys(std::initializer_list<WORD> held, WORD key) {

@@ -45,6 +45,8 @@ void MouseDown(HWND window, POINT at);
 void MouseUp();
 // Moves there with the button held, then releases it there.
 void MouseUp(HWND window, POINT at);
+// The wheel turned by delta (WHEEL_DELTA a notch, away from the user) with the pointer there.
+void Wheel(HWND window, POINT at, int delta);
 void PressKey(WORD key);
 void PressKeys(std::initializer_list<WORD> held, WORD key);
 void TypeText(const std::wstring& text);

@@ -143,7 +143,20 @@ TEST(LongList, ScrollsToItsLastLineAndGivesWayToASmallOne) {
     const auto lastLineTop = [&] { return static_cast<SHORT>(HIWORD(SendMessageW(panel, EM_POSFROMCHAR, lastLine, 0))); };
     EXPECT_TRUE(WaitUntil([&] { return lastLineTop() >= 0 && lastLineTop() < client.cy; }, 5000))
         << "first line in view: " << SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0);
-    EXPECT_GT(SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0), 65535);
+    const LRESULT bottom = SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0);
+    EXPECT_GT(bottom, 65535);
+
+    // The wheel turned away from the user scrolls up by the system's lines a notch.
+    UINT wheelLines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &wheelLines, 0);
+    Wheel(panel, Centre(panel), WHEEL_DELTA);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0) == bottom - LRESULT(wheelLines); },
+                          3000));
+    // The header is longer than the panel is wide: the other bar moves the text sideways.
+    const auto headerLeft = [&] { return static_cast<SHORT>(LOWORD(SendMessageW(panel, EM_POSFROMCHAR, 0, 0))); };
+    const SHORT left = headerLeft();
+    SendMessageW(panel, WM_HSCROLL, SB_PAGERIGHT, 0);
+    EXPECT_LT(headerLeft(), left);
 
     // The level above: its list replaces the long one exactly.
     const std::vector<std::wstring> levels = ListItems(folders);
