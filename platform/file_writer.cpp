@@ -81,14 +81,20 @@ Target Inspect(HANDLE file) {
     return target;
 }
 
+// "~qvXXXXXXXX.tmp" for a number, formatted here: the system's formatter lives in the
+// library of the windows, which a run that shows none would load for it.
+std::wstring TemporaryName(DWORD number) {
+    std::wstring name = L"~qv00000000.tmp";
+    for (int digit = 10; digit >= 3; --digit, number >>= 4) name[digit] = L"0123456789abcdef"[number & 15];
+    return name;
+}
+
 // A pending file under a new name in the folder of the file it is to replace.
 PendingFile CreateBeside(const std::wstring& target, DWORD attributes) {
     const DWORD stamp = GetTickCount() ^ (GetCurrentProcessId() << 16);
     PendingFile file;
     for (DWORD attempt = 0; attempt < 100; ++attempt) {
-        wchar_t name[32];
-        wsprintfW(name, L"~qv%08lx.tmp", static_cast<unsigned long>(stamp + attempt));
-        file = PendingFile(SiblingPath(target, name), attributes);
+        file = PendingFile(SiblingPath(target, TemporaryName(stamp + attempt)), attributes);
         if (file || GetLastError() != ERROR_FILE_EXISTS) break;
     }
     return file;

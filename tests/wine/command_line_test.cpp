@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "listing/list_text.h"
@@ -199,6 +200,22 @@ TEST_F(CommandLine, ExistingOutputInTheListedFolderIsListedWithItsOldSizeThenRep
     const RunResult run = Launch(L" " + docs + L" " + docs + L"\\list.txt", start);
     ExpectNoBoxes(run);
     EXPECT_EQ(ReadBytes(docs + L"\\list.txt"), ExpectedList(docs, {{"A.txt", 1}, {"b.txt", 2}, {"list.txt", 7}}, true));
+}
+
+// A run that succeeds, to a new file and over the one it wrote before, loads none of the
+// libraries of the windows, the save dialog or the rich edit: they cost it its start.
+TEST_F(CommandLine, SuccessfulRunLoadsNoLibraryOfTheWindows) {
+    const std::set<std::wstring> windowLibraries{L"user32.dll",   L"gdi32.dll",  L"comctl32.dll", L"comdlg32.dll",
+                                                 L"riched20.dll", L"shell32.dll", L"ole32.dll",    L"mpr.dll",
+                                                 L"msimg32.dll",  L"imm32.dll"};
+    for (const char* run : {"to a new file", "over the last one"}) {
+        SCOPED_TRACE(run);
+        const testing::LibrariesOfRun watched = testing::LaunchWatchingLibraries(L" " + docs + L" " + scratch.Path() + L"\\out.txt", start);
+        EXPECT_EQ(watched.exitCode, 0u);
+        EXPECT_EQ(ReadBytes(scratch / L"out.txt"), DocsList(true));
+        EXPECT_TRUE(std::count(watched.libraries.begin(), watched.libraries.end(), L"msvcrt.dll")) << "no library was seen";
+        for (const std::wstring& library : watched.libraries) EXPECT_FALSE(windowLibraries.count(library)) << Ansi(library);
+    }
 }
 
 TEST_F(CommandLine, FromAStartFolderOfManyFilesListsTheFolderAskedFor) {

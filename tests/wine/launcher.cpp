@@ -1,5 +1,6 @@
 #include "tests/wine/launcher.h"
 
+#include <cwctype>
 #include <set>
 #include <stdexcept>
 
@@ -72,7 +73,60 @@ BOOL CALLBACK LookAt(HWND window, LPARAM parameter) {
     return TRUE;
 }
 
+std::wstring LowerFileName(const std::wstring& path) {
+    std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+    for (wchar_t& c : name) c = static_cast<wchar_t>(std::towlower(c));
+    return name;
+}
+
+// The library's name from the handle of its file, which the debugger is given to close.
+std::wstring LibraryName(const LOAD_DLL_DEBUG_INFO& library) {
+    wchar_t path[MAX_PATH + 1] = L"";
+    if (!library.hFile) return L"?";
+    const DWORD length = GetFinalPathNameByHandleW(library.hFile, path, MAX_PATH, 0);
+    CloseHandle(library.hFile);
+    return length > 0 && length < MAX_PATH ? LowerFileName(path) : L"?";
+}
+
 }  // namespace
+
+LibrariesOfRun LaunchWatchingLibraries(const std::wstring& arguments, const std::wstring& currentFolder) {
+    std::wstring commandLine = L"\"" + QuorvelPath() + L"\"" + arguments;
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, DEBUG_ONLY_THIS_PROCESS, nullptr,
+                        currentFolder.c_str(), &startup, &process))
+        throw std::runtime_error("cannot start the program");
+    LibrariesOfRun run;
+    for (bool running = true; running;) {
+        DEBUG_EVENT event{};
+        if (!WaitForDebugEvent(&event, 60000)) {
+            TerminateProcess(process.hProcess, 99);
+            throw std::runtime_error("the program neither ended nor loaded anything within a minute");
+        }
+        DWORD answer = DBG_CONTINUE;
+        switch (event.dwDebugEventCode) {
+        case CREATE_PROCESS_DEBUG_EVENT:
+            if (event.u.CreateProcessInfo.hFile) CloseHandle(event.u.CreateProcessInfo.hFile);
+            break;
+        case LOAD_DLL_DEBUG_EVENT:
+            run.libraries.push_back(LibraryName(event.u.LoadDll));
+            break;
+        case EXCEPTION_DEBUG_EVENT:
+            // The system's first breakpoint is the debugger's; any other is the program's own.
+            if (event.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT) answer = DBG_EXCEPTION_NOT_HANDLED;
+            break;
+        case EXIT_PROCESS_DEBUG_EVENT:
+            run.exitCode = event.u.ExitProcess.dwExitCode;
+            running = false;
+            break;
+        }
+        ContinueDebugEvent(event.dwProcessId, event.dwThreadId, answer);
+    }
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return run;
+}
 
 std::wstring Environment(const wchar_t* name) {
     wchar_t value[1024];

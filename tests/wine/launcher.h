@@ -26,6 +26,14 @@ struct RunResult {
 // would close it.
 RunResult Launch(const std::wstring& arguments, const std::wstring& currentFolder);
 
+// A run that shows no box, watched as a debugger watches it: its exit code and the file
+// name of every library loaded into it, in lower case, as the system loaded them.
+struct LibrariesOfRun {
+    DWORD exitCode = 0;
+    std::vector<std::wstring> libraries;
+};
+LibrariesOfRun LaunchWatchingLibraries(const std::wstring& arguments, const std::wstring& currentFolder);
+
 std::wstring QuorvelPath();
 std::wstring Environment(const wchar_t* name);
 
