@@ -1,8 +1,10 @@
 #include "listing/sorted_names.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <span>
+#include <thread>
 
 #include "listing/sort_key_table.h"
 
@@ -15,15 +17,13 @@ std::string_view SortedNamesBuilder::Add(std::wstring_view name) {
     return scratch_;
 }
 
-void SortedNamesBuilder::AppendKey(std::string_view name, std::string& key) const {
-    text_.Widen(name, wide_);
-    text_.AppendSortKey(wide_, key);
-}
+void SortedNamesBuilder::AppendKey(std::string_view name, std::string& key) const { MakeKey(name, key, wide_); }
 
 // A key's first sixteen bytes, big-endian in two numbers: most comparisons end there,
 // without a look at the rest of the key.
 struct SortedNamesBuilder::KeyHead {
     std::uint64_t high = 0, low = 0;
+    KeyHead() = default;
     explicit KeyHead(std::string_view key) {
         for (std::size_t i = 0; i < 16; ++i) {
             const std::uint64_t byte = i < key.size() ? static_cast<unsigned char>(key[i]) : 0;
@@ -40,57 +40,121 @@ namespace {
 // half a gigabyte of them. Where such a name's head ties, the keys of the tied names are
 // made again, for them alone.
 constexpr std::size_t kKeptRest = 96;
-// From this many names on, making the key table pays for itself many times over.
-constexpr std::size_t kTableFrom = 10000;
+// From this many names on, making the key table pays for itself many times over, and so
+// does a second thread for making keys and ordering tied names.
+constexpr std::size_t kLargeFrom = 10000;
 constexpr std::uint32_t kNotKept = 0xFFFFFFFF;
+
+// Runs the first part of the work on a thread of its own when the work is large and the
+// machine has a second processor, the second part on the calling thread, and returns when
+// both are done; an error on either is raised here. The work is told whether it runs on
+// the calling thread.
+template <typename Work>
+void InTwoParts(bool large, Work&& work) {
+    if (!large || std::thread::hardware_concurrency() < 2) {
+        work(0, true);
+        work(1, true);
+        return;
+    }
+    std::exception_ptr failure;
+    {
+        std::jthread helper([&] {
+            try {
+                work(0, false);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        work(1, true);
+    }
+    if (failure) std::rethrow_exception(failure);
+}
 
 }  // namespace
 
 struct SortedNamesBuilder::Pending {
-    KeyHead head;
-    std::uint32_t rest;  // the key after its head, in the arena, or kNotKept
-    std::uint32_t index;
+    KeyHead head{};
+    std::uint32_t rest = kNotKept;  // the key after its head, in the arena, or kNotKept
+    std::uint32_t index = 0;
 };
 
+// Makes the keys of a range of names. Only the calling thread beats: the window answers
+// on that one.
+struct SortedNamesBuilder::KeyMaker {
+    const SortedNamesBuilder& builder;
+    const SortKeyTable* table;
+    bool beats;
+    std::string key;
+    std::wstring wide;
+
+    std::string_view Make(std::uint32_t index) {
+        if (beats) builder.heartbeat_.Beat();
+        key.clear();
+        const std::string_view name = builder.names_.ScannedName(index);
+        if (!table || !table->Append(name, key)) builder.MakeKey(name, key, wide);
+        return key;
+    }
+};
+
+void SortedNamesBuilder::MakeKey(std::string_view name, std::string& key, std::wstring& wide) const {
+    text_.Widen(name, wide);
+    text_.AppendSortKey(wide, key);
+}
+
 SortedNames SortedNamesBuilder::Finish() {
-    const std::size_t count = names_.offsets_.size();
-    ByteArena rests;
-    std::vector<Pending> pending;
-    pending.reserve(count);
+    const std::uint32_t count = static_cast<std::uint32_t>(names_.offsets_.size());
+    const bool large = count >= kLargeFrom;
     std::optional<SortKeyTable> table;
-    if (count >= kTableFrom) {
+    if (large) {
         SortKeyTable::Used used{};
         for (std::uint32_t k = 0; k < count; ++k)
             for (const char c : names_.ScannedName(k)) used[static_cast<unsigned char>(c)] = true;
         table.emplace(text_, used);
     }
-    std::string key;
-    for (std::uint32_t k = 0; k < count; ++k) {
-        heartbeat_.Beat();
-        key.clear();
-        const std::string_view name = names_.ScannedName(k);
-        if (!table || !table->Append(name, key)) AppendKey(name, key);
-        const std::string_view rest = std::string_view(key).substr(std::min<std::size_t>(16, key.size()));
-        pending.push_back({KeyHead(key), rest.size() <= kKeptRest ? rests.Add(rest) : kNotKept, k});
-    }
+    const SortKeyTable* keys = table ? &*table : nullptr;
+
+    // Each half of the names keeps its rests in an arena of its own; the second's blocks
+    // follow the first's afterwards, which moves no byte.
+    std::vector<Pending> pending(count);
+    ByteArena rests[2];
+    const std::uint32_t middle = count / 2;
+    InTwoParts(large, [&](int part, bool beats) {
+        KeyMaker maker{*this, keys, beats, {}, {}};
+        for (std::uint32_t k = part ? middle : 0; k < (part ? count : middle); ++k) {
+            const std::string_view key = maker.Make(k);
+            const std::string_view rest = key.substr(std::min<std::size_t>(16, key.size()));
+            pending[k] = {KeyHead(key), rest.size() <= kKeptRest ? rests[part].Add(rest) : kNotKept, k};
+        }
+    });
+    const std::uint32_t shift = rests[0].Append(std::move(rests[1]));
+    for (std::uint32_t k = middle; k < count; ++k)
+        if (pending[k].rest != kNotKept) pending[k].rest += shift;
+
     std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) { return a.head < b.head; });
-    for (auto first = pending.begin(); first != pending.end();) {
-        const auto end = std::find_if(first, pending.end(), [&](const Pending& p) { return p.head != first->head; });
-        if (end - first > 1) OrderTied(std::span(first, end), rests, table ? &*table : nullptr);
-        first = end;
-    }
+    // The names whose heads tie, in two parts split between two runs of them.
+    std::uint32_t split = middle;
+    while (split > 0 && split < count && pending[split].head == pending[split - 1].head) --split;
+    InTwoParts(large, [&](int part, bool beats) {
+        KeyMaker maker{*this, keys, beats, {}, {}};
+        const auto last = pending.begin() + (part ? count : split);
+        for (auto first = pending.begin() + (part ? split : 0); first != last;) {
+            const auto end = std::find_if(first, last, [&](const Pending& p) { return p.head != first->head; });
+            if (end - first > 1) OrderTied(std::span(first, end), rests[0], maker);
+            first = end;
+        }
+    });
     names_.order_.reserve(count);
     for (const Pending& p : pending) names_.order_.push_back(p.index);
     return std::move(names_);
 }
 
-void SortedNamesBuilder::OrderTied(std::span<Pending> tied, const ByteArena& rests, const SortKeyTable* table) const {
+void SortedNamesBuilder::OrderTied(std::span<Pending> tied, const ByteArena& rests, KeyMaker& maker) const {
     // The rests of the tied keys are gathered in one place first: sorted where they lie in
     // the arena, every comparison would jump through memory. A rest not kept is made again.
     struct Tied {
         std::uint32_t from, length, index;
     };
-    std::string gathered, key;
+    std::string gathered;
     std::vector<Tied> order;
     order.reserve(tied.size());
     for (const Pending& p : tied) {
@@ -98,11 +162,8 @@ void SortedNamesBuilder::OrderTied(std::span<Pending> tied, const ByteArena& res
         if (p.rest != kNotKept) {
             gathered += rests.At(p.rest);
         } else {
-            heartbeat_.Beat();
-            key.clear();
-            const std::string_view name = names_.ScannedName(p.index);
-            if (!table || !table->Append(name, key)) AppendKey(name, key);
-            gathered += std::string_view(key).substr(std::min<std::size_t>(16, key.size()));
+            const std::string_view key = maker.Make(p.index);
+            gathered += key.substr(std::min<std::size_t>(16, key.size()));
         }
         order.push_back({static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(gathered.size() - from), p.index});
     }

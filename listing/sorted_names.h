@@ -42,7 +42,7 @@ private:
 // Collects names as a scan meets them and sorts them once at the end: one sort key per
 // name instead of a locale comparison per pair, and no insertion into a sorted array.
 // The keys are made after the scan, from the single-byte names, so that they never share
-// memory with the system's listing of a large folder.
+// memory with the system's listing of a large folder; for a large folder on two threads.
 class SortedNamesBuilder {
 public:
     SortedNamesBuilder(const LocaleText& text, Heartbeat& heartbeat) : text_(text), heartbeat_(heartbeat) {}
@@ -56,8 +56,10 @@ public:
 private:
     struct KeyHead;
     struct Pending;
+    struct KeyMaker;
+    void MakeKey(std::string_view name, std::string& key, std::wstring& wide) const;
     // Puts names whose key heads tie in order by their whole keys.
-    void OrderTied(std::span<Pending> tied, const ByteArena& rests, const SortKeyTable* table) const;
+    void OrderTied(std::span<Pending> tied, const ByteArena& rests, KeyMaker& maker) const;
 
     const LocaleText& text_;
     Heartbeat& heartbeat_;
