@@ -25,14 +25,4 @@ std::string_view ByteArena::At(std::uint32_t offset) const {
     return {reinterpret_cast<const char*>(at + 2), static_cast<std::size_t>(at[0] | (at[1] << 8))};
 }
 
-std::uint32_t ByteArena::Append(ByteArena&& other) {
-    const std::uint32_t shift = static_cast<std::uint32_t>(blocks_.size()) * kBlockSize;
-    if (other.blocks_.empty()) return shift;
-    for (auto& block : other.blocks_) blocks_.push_back(std::move(block));
-    used_ = other.used_;
-    other.blocks_.clear();
-    other.used_ = kBlockSize;
-    return shift;
-}
-
 }  // namespace quorvel

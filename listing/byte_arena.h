@@ -14,9 +14,6 @@ public:
     // Strings shorter than 64 KiB; the offset stays valid for the arena's life.
     std::uint32_t Add(std::string_view bytes);
     std::string_view At(std::uint32_t offset) const;
-    // Takes the other arena's strings over without copying them; what is added afterwards
-    // goes after them. Their offsets here are theirs there plus the number returned.
-    std::uint32_t Append(ByteArena&& other);
     // Where the string at the offset lies, for asking the memory for it ahead of need.
     const void* Locate(std::uint32_t offset) const { return blocks_[offset / kBlockSize].get() + offset % kBlockSize; }
 

@@ -35,15 +35,9 @@ struct SortedNamesBuilder::KeyHead {
 
 namespace {
 
-// Most names keep the rest of their key, so that names whose heads tie are ordered at
-// once. The keys of long names are not kept: a million names of 240 characters would keep
-// half a gigabyte of them. Where such a name's head ties, the keys of the tied names are
-// made again, for them alone.
-constexpr std::size_t kKeptRest = 96;
 // From this many names on, making the key table pays for itself many times over, and so
 // does a second thread for making keys and ordering tied names.
 constexpr std::size_t kLargeFrom = 10000;
-constexpr std::uint32_t kNotKept = 0xFFFFFFFF;
 
 // Runs the first part of the work on a thread of its own when the work is large and the
 // machine has a second processor, the second part on the calling thread, and returns when
@@ -72,9 +66,11 @@ void InTwoParts(bool large, Work&& work) {
 
 }  // namespace
 
+// A name's key head and its place in the scan. The rest of its key is not kept: a
+// million names would keep tens of megabytes of it, half a gigabyte for names of 240
+// characters. Where heads tie, the keys of the tied names are made again, for them alone.
 struct SortedNamesBuilder::Pending {
     KeyHead head{};
-    std::uint32_t rest = kNotKept;  // the key after its head, in the arena, or kNotKept
     std::uint32_t index = 0;
 };
 
@@ -113,22 +109,12 @@ SortedNames SortedNamesBuilder::Finish() {
     }
     const SortKeyTable* keys = table ? &*table : nullptr;
 
-    // Each half of the names keeps its rests in an arena of its own; the second's blocks
-    // follow the first's afterwards, which moves no byte.
     std::vector<Pending> pending(count);
-    ByteArena rests[2];
     const std::uint32_t middle = count / 2;
     InTwoParts(large, [&](int part, bool beats) {
         KeyMaker maker{*this, keys, beats, {}, {}};
-        for (std::uint32_t k = part ? middle : 0; k < (part ? count : middle); ++k) {
-            const std::string_view key = maker.Make(k);
-            const std::string_view rest = key.substr(std::min<std::size_t>(16, key.size()));
-            pending[k] = {KeyHead(key), rest.size() <= kKeptRest ? rests[part].Add(rest) : kNotKept, k};
-        }
+        for (std::uint32_t k = part ? middle : 0; k < (part ? count : middle); ++k) pending[k] = {KeyHead(maker.Make(k)), k};
     });
-    const std::uint32_t shift = rests[0].Append(std::move(rests[1]));
-    for (std::uint32_t k = middle; k < count; ++k)
-        if (pending[k].rest != kNotKept) pending[k].rest += shift;
 
     std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) { return a.head < b.head; });
     // The names whose heads tie, in two parts split between two runs of them.
@@ -139,7 +125,7 @@ SortedNames SortedNamesBuilder::Finish() {
         const auto last = pending.begin() + (part ? count : split);
         for (auto first = pending.begin() + (part ? split : 0); first != last;) {
             const auto end = std::find_if(first, last, [&](const Pending& p) { return p.head != first->head; });
-            if (end - first > 1) OrderTied(std::span(first, end), rests[0], maker);
+            if (end - first > 1) OrderTied(std::span(first, end), maker);
             first = end;
         }
     });
@@ -148,9 +134,9 @@ SortedNames SortedNamesBuilder::Finish() {
     return std::move(names_);
 }
 
-void SortedNamesBuilder::OrderTied(std::span<Pending> tied, const ByteArena& rests, KeyMaker& maker) const {
-    // The rests of the tied keys are gathered in one place first: sorted where they lie in
-    // the arena, every comparison would jump through memory. A rest not kept is made again.
+void SortedNamesBuilder::OrderTied(std::span<Pending> tied, KeyMaker& maker) const {
+    // The tied keys are made again and their rests gathered in one place, where sorting
+    // reads them without jumping through memory.
     struct Tied {
         std::uint32_t from, length, index;
     };
@@ -159,12 +145,8 @@ void SortedNamesBuilder::OrderTied(std::span<Pending> tied, const ByteArena& res
     order.reserve(tied.size());
     for (const Pending& p : tied) {
         const std::size_t from = gathered.size();
-        if (p.rest != kNotKept) {
-            gathered += rests.At(p.rest);
-        } else {
-            const std::string_view key = maker.Make(p.index);
-            gathered += key.substr(std::min<std::size_t>(16, key.size()));
-        }
+        const std::string_view key = maker.Make(p.index);
+        gathered += key.substr(std::min<std::size_t>(16, key.size()));
         order.push_back({static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(gathered.size() - from), p.index});
     }
     const auto rest = [&](const Tied& t) { return std::string_view(gathered).substr(t.from, t.length); };

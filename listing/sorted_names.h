@@ -59,7 +59,7 @@ private:
     struct KeyMaker;
     void MakeKey(std::string_view name, std::string& key, std::wstring& wide) const;
     // Puts names whose key heads tie in order by their whole keys.
-    void OrderTied(std::span<Pending> tied, const ByteArena& rests, KeyMaker& maker) const;
+    void OrderTied(std::span<Pending> tied, KeyMaker& maker) const;
 
     const LocaleText& text_;
     Heartbeat& heartbeat_;

@@ -24,7 +24,7 @@ TEST(SortedNames, OrderByKeyThenBytesForShortAndLongNamesAlike) {
         testing::FakeLocaleText text;
         testing::FakeHeartbeat heartbeat;
         std::mt19937 random(7);
-        // Long common starts make the keys' heads tie; long names keep no key of their own.
+        // Long common starts make the keys' heads tie, whose keys are then made again.
         const std::wstring starts[] = {L"", L"Report ", L"report ", L"REPORT-2026 ", L"a",
                                        std::wstring(40, L'x') + L" ", std::wstring(100, L'Y')};
         const std::wstring letters = L"aAbB01 ._-\x0430\x0410\x0451";
