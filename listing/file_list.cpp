@@ -19,9 +19,10 @@ const SortedNames& FileList::FileNames() {
     return names_;
 }
 
-ListedFiles FileList::Listing(bool withSizes) {
+ListedFiles FileList::Listing(bool withSizes, const std::function<void()>& namesRead) {
     const bool scansNow = needsScan_;
     const SortedNames& names = FileNames();
+    if (namesRead) namesRead();
     if (!withSizes) return {names, std::nullopt};
     if (scansNow) return {names, std::move(scannedSizes_)};
     return {names, LookUpSizes(services_.files, services_.text, services_.heartbeat, folder_, names)};

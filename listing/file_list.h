@@ -29,7 +29,8 @@ public:
     const SortedNames& FileNames();
     // The names with their sizes: a scan that runs now gives them in its own pass over
     // the folder; otherwise they are looked up afresh, as they are at this moment.
-    ListedFiles Listing(bool withSizes);
+    // namesRead, when given, runs once the names are there, before any size is looked up.
+    ListedFiles Listing(bool withSizes, const std::function<void()>& namesRead = {});
     const std::wstring& Folder() const { return folder_; }
 
     // The subfolders the latest scan met (not hidden or system), and a count of the scans

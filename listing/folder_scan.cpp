@@ -8,8 +8,8 @@ FolderScan::FolderScan(Services& services, const std::wstring& startFolder)
     folders.Link(drives, files);
 }
 
-ListDocument FolderScan::Document(bool withSizes) {
-    return BuildListDocument(services_.text, folders.FolderPath(), files.Listing(withSizes));
+ListDocument FolderScan::Document(bool withSizes, const std::function<void()>& namesRead) {
+    return BuildListDocument(services_.text, folders.FolderPath(), files.Listing(withSizes, namesRead));
 }
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 // folder view decides which folder is listed, the drive list follows its drive and the
 // file list its folder; the list document is made from what they hold.
 
+#include <functional>
 #include <string>
 
 #include "listing/drive_list.h"
@@ -22,8 +23,9 @@ public:
     FolderScan& operator=(const FolderScan&) = delete;
 
     // The count caption and the list text of the folder the folder view holds, with the
-    // size column when withSizes.
-    ListDocument Document(bool withSizes);
+    // size column when withSizes. namesRead, when given, runs once the folder's names are
+    // read, before the sizes are looked up and the text is made.
+    ListDocument Document(bool withSizes, const std::function<void()>& namesRead = {});
 
     DriveList drives;
     FolderView folders;

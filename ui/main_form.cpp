@@ -105,8 +105,14 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::DLBoxChange() {
-    ListDocument document = folderScan_.Document(CBox_FSize.Checked());
-    // The panel shows the list in place: it takes the new text as the old one goes.
+    // The panel and the list are emptied once the folder's names are read, before the new
+    // list is made: a folder that cannot be read leaves them as they were, and the two
+    // lists of a large folder never share memory. The panel shows the list in place, so
+    // it lets go of it first.
+    ListDocument document = folderScan_.Document(CBox_FSize.Checked(), [this] {
+        REdit_FList.SetListText({});
+        std::string().swap(SList_FList);
+    });
     SList_FList = std::move(document.text);
     REdit_FList.SetListText(SList_FList);
     Lab_Count.SetText(FromCp1251(document.countCaption));

@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "listing/list_text.h"
+#include "platform/error.h"
 #include "tests/support/scan_chain.h"
 
 namespace quorvel {
 namespace {
 
 // A rebuild right after a change of folder takes the sizes from the scan it ran; every
-// later rebuild looks them up afresh in one more pass over the folder.
+// later rebuild looks them up afresh in one more pass over the folder. The window empties
+// its old list between the two: after the names are read, before any size is looked up.
 TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
     testing::FakeScanChain chain;
     chain.files.AddDrive(L'C');
@@ -18,8 +23,11 @@ TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
     chain.files.AddFile(L"C:\\D\\b.txt", 20);
     chain.Start(L"C:\\Start");
     std::vector<ListDocument> rebuilds;
+    std::vector<std::pair<int, int>> passesWhenNamesRead;  // scans, size look-ups
     const auto rebuild = [&](bool sizes) {
-        rebuilds.push_back(chain.scan->Document(sizes));
+        rebuilds.push_back(chain.scan->Document(sizes, [&] {
+            passesWhenNamesRead.emplace_back(chain.files.ListingsOf(L"*.*"), chain.files.ListingsOf(L"C:\\D\\*.*"));
+        }));
     };
     chain.folders->OnChange = [&] { rebuild(true); };
 
@@ -32,6 +40,7 @@ TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
     EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1) << "no rescan for the size box";
     EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 1);
 
+    EXPECT_EQ(passesWhenNamesRead, (std::vector<std::pair<int, int>>{{1, 0}, {1, 0}, {1, 0}}));
     ASSERT_EQ(rebuilds.size(), 3u);
     const std::string header = "\xCF\xE0\xEF\xEA\xE0 \"C:\\D\" \xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2 2 \xF4\xE0\xE9\xEB\xE0(\xEE\xE2):\r\n";
     EXPECT_EQ(rebuilds[0].text, header + SizedLine("a.txt", 10) + "\r\n" + SizedLine("b.txt", 20) + "\r\n");
@@ -53,6 +62,19 @@ TEST(ListDocument, FolderAskedForIsTheOnlyOneRead) {
     const std::string header = "\xCF\xE0\xEF\xEA\xE0 \"C:\\D\" \xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2 1 \xF4\xE0\xE9\xEB\xE0(\xEE\xE2):\r\n";
     EXPECT_EQ(chain.scan->Document(true).text, header + SizedLine("a.txt", 10) + "\r\n");
     EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1) << "the folder asked for, once";
+}
+
+// A folder that cannot be read fails the rebuild before its names are read: the window's
+// old list is not emptied for it.
+TEST(ListDocument, FolderThatCannotBeReadFailsBeforeTheNamesAreRead) {
+    testing::FakeScanChain chain;
+    chain.files.AddDrive(L'C');
+    chain.files.AddFile(L"C:\\Start\\s.txt", 1);
+    chain.Start(L"C:\\Start");
+    chain.files.DenyEntry(L"C:\\Start");
+    bool namesRead = false;
+    EXPECT_THROW(chain.scan->Document(true, [&] { namesRead = true; }), Error);
+    EXPECT_FALSE(namesRead);
 }
 
 // The shown name is not the name: the sizes are still found by the names the scan met.
