@@ -46,7 +46,6 @@ public:
     void Beat() override {}
 };
 
-WindowsFileSystem files;
 WindowsLocaleText text;
 
 }  // namespace
@@ -54,6 +53,7 @@ WindowsLocaleText text;
 Services& SystemServices() {
     static WindowsMousePointer pointer;
     static MessageQueueHeartbeat heartbeat;
+    static WindowsFileSystem files(&heartbeat);
     static Services services{files, text, pointer, heartbeat};
     return services;
 }
@@ -61,6 +61,7 @@ Services& SystemServices() {
 Services& WindowlessServices() {
     static NoPointer pointer;
     static NoHeartbeat heartbeat;
+    static WindowsFileSystem files;
     static Services services{files, text, pointer, heartbeat};
     return services;
 }

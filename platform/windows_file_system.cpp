@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <winnetwk.h>
 
+#include <chrono>
+#include <future>
+
 #include "platform/handles.h"
 
 namespace quorvel {
@@ -29,6 +32,20 @@ private:
     UINT previous_;
 };
 
+// Opening a listing can take seconds: Wine reads the whole folder first, and a network
+// share may answer slowly. With a heartbeat the system is asked on a thread of its own,
+// and the calling thread, the window's, beats until it answers.
+HANDLE OpenListing(const std::wstring& pattern, WIN32_FIND_DATAW& data, Heartbeat* heartbeat) {
+    const auto open = [&] {
+        return FindFirstFileExW(Extended(pattern).c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                FIND_FIRST_EX_LARGE_FETCH);
+    };
+    if (!heartbeat) return open();
+    std::future<HANDLE> opening = std::async(std::launch::async, open);
+    while (opening.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) heartbeat->Beat();
+    return opening.get();
+}
+
 }  // namespace
 
 std::wstring WindowsFileSystem::CurrentDirectory() const {
@@ -49,8 +66,7 @@ std::uint32_t WindowsFileSystem::EnterDirectory(const std::wstring& path) {
 
 void WindowsFileSystem::List(const std::wstring& pattern, const std::function<void(const DirEntry&)>& visit) const {
     WIN32_FIND_DATAW data;
-    const FindHandle find(FindFirstFileExW(Extended(pattern).c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
-                                           nullptr, FIND_FIRST_EX_LARGE_FETCH));
+    const FindHandle find(OpenListing(pattern, data, heartbeat_));
     if (!find) return;
     do {
         visit({data.cFileName, data.dwFileAttributes, SizeOf(data.nFileSizeHigh, data.nFileSizeLow)});
