@@ -22,10 +22,11 @@ void SortedNamesBuilder::AppendKey(std::string_view name, std::string& key) cons
 // A key's first sixteen bytes, big-endian in two numbers: most comparisons end there,
 // without a look at the rest of the key.
 struct SortedNamesBuilder::KeyHead {
+    static constexpr std::size_t kBytes = 16;
     std::uint64_t high = 0, low = 0;
     KeyHead() = default;
     explicit KeyHead(std::string_view key) {
-        for (std::size_t i = 0; i < 16; ++i) {
+        for (std::size_t i = 0; i < kBytes; ++i) {
             const std::uint64_t byte = i < key.size() ? static_cast<unsigned char>(key[i]) : 0;
             (i < 8 ? high : low) = ((i < 8 ? high : low) << 8) | byte;
         }
@@ -146,7 +147,7 @@ void SortedNamesBuilder::OrderTied(std::span<Pending> tied, KeyMaker& maker) con
     for (const Pending& p : tied) {
         const std::size_t from = gathered.size();
         const std::string_view key = maker.Make(p.index);
-        gathered += key.substr(std::min<std::size_t>(16, key.size()));
+        gathered += key.substr(std::min(KeyHead::kBytes, key.size()));
         order.push_back({static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(gathered.size() - from), p.index});
     }
     const auto rest = [&](const Tied& t) { return std::string_view(gathered).substr(t.from, t.length); };
