@@ -80,6 +80,14 @@ std::vector<std::wstring> Items(HWND control, UINT countMessage, UINT textMessag
     return items;
 }
 
+// Foreground for the system and active on its own thread, which Wine tells a moment
+// later: keys are sent only once the window's thread takes them as its own.
+bool IsActive(HWND window) {
+    if (GetForegroundWindow() != window) return false;
+    GUITHREADINFO info{sizeof info};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window;
+}
+
 }  // namespace
 
 RunningProgram::RunningProgram(const std::wstring& startFolder, int showCommand) {
@@ -221,7 +229,7 @@ void TypeText(const std::wstring& text) {
 
 void Activate(HWND window) {
     SetForegroundWindow(window);
-    if (WaitUntil([&] { return GetForegroundWindow() == window; }, 1000)) return;
+    if (WaitUntil([&] { return IsActive(window); }, 1000)) return;
     // Wine may refuse another program the foreground: a person would click the title bar.
     RECT outer;
     GetWindowRect(window, &outer);
@@ -229,7 +237,7 @@ void Activate(HWND window) {
     MoveTo(caption);
     Send(MouseAt(caption, MOUSEEVENTF_LEFTDOWN));
     Send(MouseAt(caption, MOUSEEVENTF_LEFTUP));
-    WaitUntil([&] { return GetForegroundWindow() == window; }, 3000);
+    WaitUntil([&] { return IsActive(window); }, 3000);
 }
 
 POINT Centre(HWND window) {
