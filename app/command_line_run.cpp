@@ -24,7 +24,7 @@ ExitCode RunCommandLine(const Arguments& arguments) {
     const std::wstring folder = arguments[1];
     ExitCode result = kExitDone;
     const bool done = errors.Guard([&] {
-        Services& services = WindowlessServices();
+        Services& services = SystemServices();
         if (!FolderExists(services.files, folder)) {
             ShowMessageBox(owner(), L"Папка \"" + folder + L"\" не найдена.", kProgramTitle, MB_OK | MB_ICONWARNING);
             result = kExitFolderNotFound;

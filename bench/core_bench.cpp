@@ -38,8 +38,8 @@ const std::vector<std::wstring>& Names() {
 
 SortedNames Sort(const std::vector<std::wstring>& names) {
     static const testing::FakeLocaleText text;
-    static testing::FakeHeartbeat heartbeat;
-    SortedNamesBuilder builder(text, heartbeat);
+    static Progress unwatched;
+    SortedNamesBuilder builder(text, unwatched);
     for (const std::wstring& name : names) builder.Add(name);
     return builder.Finish();
 }
@@ -58,7 +58,8 @@ void ListTextOfMillionNames(benchmark::State& state) {
     const bool withSizes = state.range(0);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string text = ListText("C:\\Folder", names, withSizes ? &sizes : nullptr);
+        Progress unwatched;
+        const std::string text = ListText("C:\\Folder", names, withSizes ? &sizes : nullptr, unwatched);
         bytes += text.size();
         benchmark::DoNotOptimize(text.data());
     }

@@ -8,8 +8,19 @@ FolderScan::FolderScan(Services& services, const std::wstring& startFolder)
     folders.Link(drives, files);
 }
 
-ListDocument FolderScan::Document(bool withSizes, const std::function<void()>& namesRead) {
-    return BuildListDocument(services_.text, folders.FolderPath(), files.Listing(withSizes, namesRead));
+ListJob FolderScan::PrepareList(bool withSizes) {
+    if (files.NeedsScan()) files.EnterForScan();
+    return {folders.FolderPath(), files.Folder(), withSizes, files.NeedsScan() ? nullptr : files.Names(),
+            folders.SubfoldersPending()};
 }
+
+ListDocument FolderScan::TakeList(ListResult result) {
+    // What was read of a folder that has been left since is of no use.
+    if (result.names && result.folder == files.Folder()) files.Keep(std::move(result.names));
+    if (result.subfolders && result.folderPath == folders.FolderPath()) folders.TakeSubfolders(*result.subfolders);
+    return std::move(result.document);
+}
+
+ListDocument FolderScan::Document(bool withSizes) { return TakeList(RunListJob(PrepareList(withSizes), services_)); }
 
 }  // namespace quorvel

@@ -3,13 +3,13 @@
 // folder view decides which folder is listed, the drive list follows its drive and the
 // file list its folder; the list document is made from what they hold.
 
-#include <functional>
 #include <string>
 
 #include "listing/drive_list.h"
 #include "listing/file_list.h"
 #include "listing/folder_view.h"
 #include "listing/list_document.h"
+#include "listing/list_job.h"
 #include "platform/services.h"
 
 namespace quorvel {
@@ -22,10 +22,15 @@ public:
     FolderScan(const FolderScan&) = delete;
     FolderScan& operator=(const FolderScan&) = delete;
 
-    // The count caption and the list text of the folder the folder view holds, with the
-    // size column when withSizes. namesRead, when given, runs once the folder's names are
-    // read, before the sizes are looked up and the text is made.
-    ListDocument Document(bool withSizes, const std::function<void()>& namesRead = {});
+    // What a rebuild of the folder the folder view holds needs, with the size column when
+    // withSizes. When the file list must read its folder, the folder becomes the current
+    // directory now (the folder error when it cannot) and the names held so far go.
+    ListJob PrepareList(bool withSizes);
+    // What the job made: a read of the file list's folder becomes its names and the
+    // folder view's subfolders. Gives the document.
+    ListDocument TakeList(ListResult result);
+    // The three halves on the calling thread.
+    ListDocument Document(bool withSizes);
 
     DriveList drives;
     FolderView folders;

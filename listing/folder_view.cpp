@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "listing/drive_list.h"
-#include "listing/entry_kinds.h"
 #include "listing/file_list.h"
+#include "listing/folder_contents.h"
 #include "listing/folder_error.h"
 #include "listing/folder_path.h"
 
@@ -38,7 +38,6 @@ void FolderView::KeepEntries() {
     if (keepEntries_) return;
     keepEntries_ = true;
     RebuildEntries();
-    AddSubfolders();
 }
 
 void FolderView::Select(std::size_t index) {
@@ -100,10 +99,15 @@ void FolderView::RebuildEntries() {
         entries_.push_back({levels[i], Shown(levels[i]), glyph, static_cast<int>(i)});
     }
     subfoldersPending_ = true;
-    scanCountAtRebuild_ = fileList_ ? fileList_->ScanCount() : 0;
+    if (OnEntriesChanged) OnEntriesChanged();
 }
 
-void FolderView::AddSubfolders() {
+// Only where no rebuild follows to read the folder: a change that failed on its way.
+void FolderView::ListSubfolders() {
+    if (subfoldersPending_) TakeSubfolders(ReadSubfolders(services_.files, folderPath_, services_.progress));
+}
+
+void FolderView::TakeSubfolders(const std::vector<std::wstring>& names) {
     if (!subfoldersPending_) return;
     subfoldersPending_ = false;
     struct Subfolder {
@@ -111,19 +115,10 @@ void FolderView::AddSubfolders() {
         std::wstring name;
     };
     std::vector<Subfolder> subfolders;
-    const auto add = [&](std::wstring_view name) {
-        Subfolder folder{{}, std::wstring(name)};
+    for (const std::wstring& name : names) {
+        Subfolder folder{{}, name};
         services_.text.AppendSortKey(folder.name, folder.key);
         subfolders.push_back(std::move(folder));
-    };
-    // A scan of this folder since the rebuild met the subfolders already.
-    if (fileList_ && fileList_->ScanCount() != scanCountAtRebuild_) {
-        for (const std::wstring& name : fileList_->ScannedSubfolders()) add(name);
-    } else {
-        services_.files.List(ChildPath(folderPath_, L"*.*"), [&](const DirEntry& entry) {
-            services_.heartbeat.Beat();
-            if (IsListedFolder(entry)) add(entry.name);
-        });
     }
     std::sort(subfolders.begin(), subfolders.end(),
               [](const Subfolder& a, const Subfolder& b) { return std::tie(a.key, a.name) < std::tie(b.key, b.name); });
@@ -173,10 +168,9 @@ void FolderView::Notify() {
         if (fileList_) fileList_->FollowFolder(folderPath_, [this] { return CaseSensitive(); });
         if (OnChange) OnChange();
     } catch (...) {
-        AddSubfolders();  // the view shows the folder it is in, whatever failed after
+        ListSubfolders();  // the view shows the folder it is in, whatever failed after
         throw;
     }
-    AddSubfolders();
 }
 
 bool FolderExists(const FileSystem& files, const std::wstring& path) {

@@ -2,6 +2,7 @@
 // The folder view: holds the listed folder's path and, once it is shown, its entries: the
 // levels of the path and the folder's subfolders. Entering a folder makes it the process's
 // current directory; the file list then follows and only after that is OnChange raised.
+// The subfolders come from the file list's scan of the folder, the one read of it.
 
 #include <cstddef>
 #include <functional>
@@ -34,7 +35,7 @@ public:
     void Link(DriveList& driveList, FileList& fileList);
 
     std::function<void()> OnChange;
-    // For the control that shows the entries: they were rebuilt.
+    // For the control that shows the entries: they changed (the levels, then the subfolders).
     std::function<void()> OnEntriesChanged;
 
     const std::wstring& FolderPath() const { return folderPath_; }
@@ -45,6 +46,10 @@ public:
     // From the first call on, the view keeps its entries: built now and at every change of
     // folder. A view that is never shown never reads its subfolders.
     void KeepEntries();
+    // After a rebuild of the entries, until the subfolders join them: the read of the folder
+    // that the change's rebuild makes gives them (TakeSubfolders).
+    bool SubfoldersPending() const { return subfoldersPending_; }
+    void TakeSubfolders(const std::vector<std::wstring>& names);
     const std::vector<FolderEntry>& Entries() const { return entries_; }
     std::size_t SelectedIndex() const { return selected_; }
     void Select(std::size_t index);
@@ -59,7 +64,7 @@ private:
     void TakeCurrentDirectory();
     void ReadVolumeFlags() const;
     void RebuildEntries();
-    void AddSubfolders();
+    void ListSubfolders();
     std::wstring Shown(std::wstring_view name) const;
     void Notify();
 
@@ -75,10 +80,7 @@ private:
     std::size_t selected_ = 0;
     bool rebuilt_ = false;
     bool keepEntries_ = false;
-    // The subfolders follow the levels once the change is over: the rebuild that runs in
-    // OnChange scans the new folder and meets them on its way.
     bool subfoldersPending_ = false;
-    unsigned scanCountAtRebuild_ = 0;
     bool insideSetFolderPath_ = false;
 };
 

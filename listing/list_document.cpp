@@ -4,10 +4,12 @@
 
 namespace quorvel {
 
-ListDocument BuildListDocument(const LocaleText& text, const std::wstring& folderPath, const ListedFiles& files) {
+ListDocument BuildListDocument(const LocaleText& text, const std::wstring& folderPath, const ListedFiles& files,
+                               Progress& progress) {
     std::string folder;
     text.AppendAnsi(folderPath, folder);
-    return {CountCaption(files.names.Count()), ListText(folder, files.names, files.sizes ? &*files.sizes : nullptr)};
+    return {CountCaption(files.names.Count()),
+            ListText(folder, files.names, files.sizes ? &*files.sizes : nullptr, progress)};
 }
 
 }  // namespace quorvel

@@ -87,8 +87,9 @@ std::string SizedLine(std::string_view name, std::uint64_t size) {
 }
 
 std::string ListText(std::string_view folder, const SortedNames& names,
-                     const std::vector<std::uint64_t>* sizesByScan) {
+                     const std::vector<std::uint64_t>* sizesByScan, Progress& progress) {
     const std::size_t count = names.Count();
+    progress.Begin(WorkStage::MakingText, count);
     const std::string countText = std::to_string(count);
     if (count == 0) {
         std::string text(kFolderOpen);
@@ -121,7 +122,10 @@ std::string ListText(std::string_view folder, const SortedNames& names,
     // In sorted order the names lie scattered in memory: each is asked for some lines
     // ahead, so that the waits for memory overlap.
     constexpr std::size_t kAhead = 16;
+    // Steps are told in batches, which keeps the count off the loop's hot path.
+    constexpr std::size_t kBatch = 4096;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i % kBatch == kBatch - 1) progress.Advance(kBatch);
         if (i + 2 * kAhead < count) names.PrefetchOffset(i + 2 * kAhead);
         if (i + kAhead < count) {
             names.PrefetchName(i + kAhead);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "listing/sorted_names.h"
+#include "platform/progress.h"
 
 namespace quorvel {
 
@@ -25,8 +26,9 @@ std::string CountCaption(std::size_t count);
 std::string SizedLine(std::string_view name, std::uint64_t size);
 
 // The whole list text of a folder. sizesByScan, when given, holds each file's size by
-// its scan index (SortedNames::ScanIndex) and turns the size column on.
+// its scan index (SortedNames::ScanIndex) and turns the size column on. Each line made is
+// a step of the progress.
 std::string ListText(std::string_view folder, const SortedNames& names,
-                     const std::vector<std::uint64_t>* sizesByScan);
+                     const std::vector<std::uint64_t>* sizesByScan, Progress& progress);
 
 }  // namespace quorvel

@@ -8,9 +8,11 @@
 
 namespace quorvel {
 
-std::vector<std::uint64_t> LookUpSizes(const FileSystem& files, const LocaleText& text, Heartbeat& heartbeat,
-                                       const std::wstring& folder, const SortedNames& names) {
+std::vector<std::uint64_t> LookUpSizes(const FileSystem& files, const LocaleText& text, Progress& progress,
+                                       const std::wstring& folder, const SortedNames& names,
+                                       std::vector<std::wstring>* subfolders) {
     const std::size_t count = names.Count();
+    progress.Begin(WorkStage::LookingUpSizes, count);
     std::vector<std::uint64_t> sizes(count, kUnknownSize);
     // An unchanged folder lists its files in the scan's order, so most look-ups are a
     // comparison with the next expected name. Files met out of that order are kept by name.
@@ -18,8 +20,10 @@ std::vector<std::uint64_t> LookUpSizes(const FileSystem& files, const LocaleText
     std::size_t next = 0;
     std::string name;
     files.List(ChildPath(folder, L"*.*"), [&](const DirEntry& entry) {
-        heartbeat.Beat();
-        if (entry.attributes & kAttributeDirectory) return;
+        if (entry.attributes & kAttributeDirectory) {
+            if (subfolders && IsListedFolder(entry)) subfolders->emplace_back(entry.name);
+            return;
+        }
         name.clear();
         text.AppendAnsi(entry.name, name);
         if (IsListedFile(entry.attributes) && next < count) {
@@ -31,7 +35,7 @@ std::vector<std::uint64_t> LookUpSizes(const FileSystem& files, const LocaleText
             }
         }
         others.emplace(name, entry.size);
-    });
+    }, progress);
     for (std::size_t k = 0; k < count; ++k) {
         if (sizes[k] != kUnknownSize) continue;
         const std::string_view scanned = names.ScannedName(k);

@@ -42,25 +42,24 @@ constexpr std::size_t kLargeFrom = 10000;
 
 // Runs the first part of the work on a thread of its own when the work is large and the
 // machine has a second processor, the second part on the calling thread, and returns when
-// both are done; an error on either is raised here. The work is told whether it runs on
-// the calling thread.
+// both are done; an error on either is raised here.
 template <typename Work>
 void InTwoParts(bool large, Work&& work) {
     if (!large || std::thread::hardware_concurrency() < 2) {
-        work(0, true);
-        work(1, true);
+        work(0);
+        work(1);
         return;
     }
     std::exception_ptr failure;
     {
         std::jthread helper([&] {
             try {
-                work(0, false);
+                work(0);
             } catch (...) {
                 failure = std::current_exception();
             }
         });
-        work(1, true);
+        work(1);
     }
     if (failure) std::rethrow_exception(failure);
 }
@@ -75,17 +74,15 @@ struct SortedNamesBuilder::Pending {
     std::uint32_t index = 0;
 };
 
-// Makes the keys of a range of names. Only the calling thread beats: the window answers
-// on that one.
+// Makes the keys of a range of names.
 struct SortedNamesBuilder::KeyMaker {
     const SortedNamesBuilder& builder;
     const SortKeyTable* table;
-    bool beats;
     std::string key;
     std::wstring wide;
 
     std::string_view Make(std::uint32_t index) {
-        if (beats) builder.heartbeat_.Beat();
+        builder.progress_.Step();
         key.clear();
         const std::string_view name = builder.names_.ScannedName(index);
         if (!table || !table->Append(name, key)) builder.MakeKey(name, key, wide);
@@ -101,6 +98,7 @@ void SortedNamesBuilder::MakeKey(std::string_view name, std::string& key, std::w
 SortedNames SortedNamesBuilder::Finish() {
     const std::uint32_t count = static_cast<std::uint32_t>(names_.offsets_.size());
     const bool large = count >= kLargeFrom;
+    progress_.Begin(WorkStage::Sorting, count);
     std::optional<SortKeyTable> table;
     if (large) {
         SortKeyTable::Used used{};
@@ -112,8 +110,8 @@ SortedNames SortedNamesBuilder::Finish() {
 
     std::vector<Pending> pending(count);
     const std::uint32_t middle = count / 2;
-    InTwoParts(large, [&](int part, bool beats) {
-        KeyMaker maker{*this, keys, beats, {}, {}};
+    InTwoParts(large, [&](int part) {
+        KeyMaker maker{*this, keys, {}, {}};
         for (std::uint32_t k = part ? middle : 0; k < (part ? count : middle); ++k) pending[k] = {KeyHead(maker.Make(k)), k};
     });
 
@@ -121,8 +119,8 @@ SortedNames SortedNamesBuilder::Finish() {
     // The names whose heads tie, in two parts split between two runs of them.
     std::uint32_t split = middle;
     while (split > 0 && split < count && pending[split].head == pending[split - 1].head) --split;
-    InTwoParts(large, [&](int part, bool beats) {
-        KeyMaker maker{*this, keys, beats, {}, {}};
+    InTwoParts(large, [&](int part) {
+        KeyMaker maker{*this, keys, {}, {}};
         const auto last = pending.begin() + (part ? count : split);
         for (auto first = pending.begin() + (part ? split : 0); first != last;) {
             const auto end = std::find_if(first, last, [&](const Pending& p) { return p.head != first->head; });

@@ -11,8 +11,8 @@
 
 #include "listing/byte_arena.h"
 #include "listing/name_order.h"
-#include "platform/heartbeat.h"
 #include "platform/locale_text.h"
+#include "platform/progress.h"
 
 namespace quorvel {
 
@@ -43,9 +43,10 @@ private:
 // name instead of a locale comparison per pair, and no insertion into a sorted array.
 // The keys are made after the scan, from the single-byte names, so that they never share
 // memory with the system's listing of a large folder; for a large folder on two threads.
+// Each key made is a step of the progress.
 class SortedNamesBuilder {
 public:
-    SortedNamesBuilder(const LocaleText& text, Heartbeat& heartbeat) : text_(text), heartbeat_(heartbeat) {}
+    SortedNamesBuilder(const LocaleText& text, Progress& progress) : text_(text), progress_(progress) {}
 
     // Keeps the name in the ANSI code page; gives that form, valid until the next Add.
     std::string_view Add(std::wstring_view name);
@@ -62,7 +63,7 @@ private:
     void OrderTied(std::span<Pending> tied, KeyMaker& maker) const;
 
     const LocaleText& text_;
-    Heartbeat& heartbeat_;
+    Progress& progress_;
     SortedNames names_;
     std::string scratch_;
     mutable std::wstring wide_;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/progress.h"
+
 namespace quorvel {
 
 // Windows attribute bits, by value.
@@ -40,9 +42,11 @@ public:
     virtual std::wstring CurrentDirectory() const = 0;
     // 0 when the folder became current, otherwise the system's error code.
     virtual std::uint32_t EnterDirectory(const std::wstring& path) = 0;
-    // Visits the entries matching the pattern; a listing that cannot start or that
-    // the system ends early simply visits fewer entries.
-    virtual void List(const std::wstring& pattern, const std::function<void(const DirEntry&)>& visit) const = 0;
+    // Visits the entries matching the pattern, each one a step of the work in progress;
+    // a listing that cannot start or that the system ends early simply visits fewer
+    // entries. Work that may be called off is also stopped while the listing opens.
+    virtual void List(const std::wstring& pattern, const std::function<void(const DirEntry&)>& visit,
+                      Progress& progress) const = 0;
     virtual std::optional<std::uint32_t> Attributes(const std::wstring& path) const = 0;
     virtual std::optional<std::uint64_t> FileSize(const std::wstring& path) const = 0;
 

@@ -1,10 +1,10 @@
 #pragma once
-// What the folder scan takes from the system.
+// What the folder scan takes from the system, and from whoever waits for its work.
 
 #include "platform/file_system.h"
-#include "platform/heartbeat.h"
 #include "platform/locale_text.h"
 #include "platform/mouse_pointer.h"
+#include "platform/progress.h"
 
 namespace quorvel {
 
@@ -12,7 +12,7 @@ struct Services {
     FileSystem& files;
     const LocaleText& text;
     MousePointer& pointer;
-    Heartbeat& heartbeat;
+    Progress& progress;
 };
 
 }  // namespace quorvel

@@ -5,9 +5,8 @@
 
 namespace quorvel {
 
-// For the windows: the pointer shows a long scan, which keeps the windows answering.
+// For work on the calling thread: nobody watches it, and no pointer shows it. Work that
+// is watched, or shows the hourglass, brings its own progress and pointer.
 Services& SystemServices();
-// For a run without windows, which has no pointer to show and no window to keep answering.
-Services& WindowlessServices();
 
 }  // namespace quorvel

@@ -4,7 +4,10 @@
 #include <winnetwk.h>
 
 #include <chrono>
-#include <future>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/handles.h"
 
@@ -33,17 +36,59 @@ private:
 };
 
 // Opening a listing can take seconds: Wine reads the whole folder first, and a network
-// share may answer slowly. With a heartbeat the system is asked on a thread of its own,
-// and the calling thread, the window's, beats until it answers.
-HANDLE OpenListing(const std::wstring& pattern, WIN32_FIND_DATAW& data, Heartbeat* heartbeat) {
-    const auto open = [&] {
-        return FindFirstFileExW(Extended(pattern).c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+// share may answer slowly. Work that may be called off asks the system on a thread of its
+// own and waits in short steps; called off, it leaves that thread to close what it opens.
+class ListingOpener {
+public:
+    explicit ListingOpener(const std::wstring& pattern) : state_(std::make_shared<State>()) {
+        std::thread([state = state_, pattern = Extended(pattern)] {
+            WIN32_FIND_DATAW data;
+            FindHandle find(Open(pattern, data));
+            const std::lock_guard lock(state->mutex);
+            if (state->abandoned) return;  // the handle closes here
+            state->find = std::move(find);
+            state->data = data;
+            state->done = true;
+            state->opened.notify_one();
+        }).detach();
+    }
+    ~ListingOpener() {
+        const std::lock_guard lock(state_->mutex);
+        state_->abandoned = true;
+    }
+    ListingOpener(const ListingOpener&) = delete;
+    ListingOpener& operator=(const ListingOpener&) = delete;
+
+    FindHandle Wait(Progress& progress, WIN32_FIND_DATAW& data) {
+        std::unique_lock lock(state_->mutex);
+        while (!state_->opened.wait_for(lock, std::chrono::milliseconds(20), [&] { return state_->done; })) {
+            lock.unlock();
+            progress.ThrowIfStopped();
+            lock.lock();
+        }
+        data = state_->data;
+        return std::move(state_->find);
+    }
+
+    static HANDLE Open(const std::wstring& pattern, WIN32_FIND_DATAW& data) {
+        return FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
                                 FIND_FIRST_EX_LARGE_FETCH);
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool done = false, abandoned = false;
+        FindHandle find;
+        WIN32_FIND_DATAW data;
     };
-    if (!heartbeat) return open();
-    std::future<HANDLE> opening = std::async(std::launch::async, open);
-    while (opening.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) heartbeat->Beat();
-    return opening.get();
+    std::shared_ptr<State> state_;
+};
+
+FindHandle OpenListing(const std::wstring& pattern, WIN32_FIND_DATAW& data, Progress& progress) {
+    if (!progress.MayStop()) return FindHandle(ListingOpener::Open(Extended(pattern), data));
+    return ListingOpener(pattern).Wait(progress, data);
 }
 
 }  // namespace
@@ -64,11 +109,13 @@ std::uint32_t WindowsFileSystem::EnterDirectory(const std::wstring& path) {
     return SetCurrentDirectoryW(path.c_str()) ? 0 : GetLastError();
 }
 
-void WindowsFileSystem::List(const std::wstring& pattern, const std::function<void(const DirEntry&)>& visit) const {
+void WindowsFileSystem::List(const std::wstring& pattern, const std::function<void(const DirEntry&)>& visit,
+                             Progress& progress) const {
     WIN32_FIND_DATAW data;
-    const FindHandle find(OpenListing(pattern, data, heartbeat_));
+    const FindHandle find = OpenListing(pattern, data, progress);
     if (!find) return;
     do {
+        progress.Step();
         visit({data.cFileName, data.dwFileAttributes, SizeOf(data.nFileSizeHigh, data.nFileSizeLow)});
     } while (FindNextFileW(find.get(), &data));
 }

@@ -27,6 +27,7 @@ quorvel_display() {
 # Configures one of the project's builds and builds the targets given (all when none):
 #   windows: the program, its tests and benchmarks for Windows, with MinGW-w64, in build/win
 #   host:    the logic and its tests natively under AddressSanitizer and UBSan, in build/host
+#   tsan:    the same under ThreadSanitizer, in build/tsan
 #   fuzz:    the fuzzer of the command-line splitter, with clang, in build/fuzz
 #   bench:   the pure core's benchmark natively, optimised, in build/bench-host
 # Extra CMake settings may follow the kind, before "--" and the targets.
@@ -41,6 +42,7 @@ quorvel_build() {
     windows) dir=$QUORVEL_BUILD/win
              settings+=(-DCMAKE_TOOLCHAIN_FILE="$QUORVEL_ROOT/cmake/mingw-i686.cmake") ;;
     host)    dir=$QUORVEL_BUILD/host; settings+=(-DCMAKE_BUILD_TYPE=Debug) ;;
+    tsan)    dir=$QUORVEL_BUILD/tsan; settings+=(-DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZERS=thread) ;;
     fuzz)    dir=$QUORVEL_BUILD/fuzz; settings+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug) ;;
     bench)   dir=$QUORVEL_BUILD/bench-host; settings+=(-DCMAKE_BUILD_TYPE=Release -DQUORVEL_SANITIZE=OFF) ;;
     *) echo "quorvel_build: unknown kind $kind" >&2; return 2 ;;

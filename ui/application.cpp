@@ -37,6 +37,7 @@ int Application::Run(Window& mainForm, int showCommand) {
         for (Window* candidate : forms_)
             if (candidate->Handle() == root) form = candidate;
         if (form) {
+            if (form->RefusesInput(message)) continue;
             if (message.message == WM_KEYDOWN) Guard([&] { form->PreviewKey(message.wParam); });
             // Tab, the arrow keys and Space move between and work the controls as in a dialog.
             if (IsDialogMessageW(root, &message)) continue;

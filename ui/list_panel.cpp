@@ -56,6 +56,12 @@ void ListPanel::Create(HWND parent, int id, Bounds bounds, HFONT font, int inset
     UpdateScrollBars();
 }
 
+void ListPanel::SetProgressLine(std::wstring line) {
+    if (line == progressLine_) return;
+    progressLine_ = std::move(line);
+    InvalidateRect(Handle(), nullptr, FALSE);
+}
+
 void ListPanel::SetListText(std::string_view text) {
     lines_.Reset(text);
     caret_.TextStart(false);
@@ -250,6 +256,11 @@ void ListPanel::Paint(HDC dc, SIZE client) const {
     FillRect(dc, &all, GetSysColorBrush(COLOR_BTNFACE));
     const Selected font(dc, font_);
     SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    if (!progressLine_.empty()) {
+        TextOutW(dc, inset_, inset_, progressLine_.c_str(), static_cast<int>(progressLine_.size()));
+        return;
+    }
     // A panel without the focus hides its selection, as text fields do.
     const bool showSelection = focused_ && caret_.HasSelection();
     const TextGrid grid = Grid();
@@ -312,7 +323,7 @@ LRESULT ListPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SIZE: UpdateScrollBars(); return 0;
         case WM_SETCURSOR:
             if (LOWORD(lParam) != HTCLIENT) break;
-            SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
+            if (!ParentSetsPointer(wParam, lParam)) SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
             return TRUE;
         case WM_SETFOCUS:
             focused_ = true;

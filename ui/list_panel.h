@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "ui/text_caret.h"
@@ -25,6 +26,9 @@ public:
     void Create(HWND parent, int id, Bounds bounds, HFONT font, int inset);
     // Shows the text from its top; the caller keeps the text unchanged while it is shown.
     void SetListText(std::string_view text);
+    // A line shown in the text's place while the panel waits for its text, such as how far
+    // the work on it got; not part of the text. Empty: none.
+    void SetProgressLine(std::wstring line);
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -46,6 +50,7 @@ private:
     LRESULT GetText(std::size_t room, wchar_t* out) const;
 
     HFONT font_ = nullptr;
+    std::wstring progressLine_;
     int inset_ = 0;
     int cellWidth_ = 1, lineHeight_ = 1;
     TextLines lines_;

@@ -5,6 +5,7 @@
 #include "ui/control_ids.h"
 #include "ui/help_form.h"
 #include "ui/modal_scope.h"
+#include "ui/progress_text.h"
 
 namespace quorvel {
 namespace {
@@ -30,8 +31,13 @@ RECT ToRect(Bounds b) { return {b.left, b.top, b.left + b.width, b.top + b.heigh
 enum LaterWork : UINT {
     kOpenEntryLater = WM_APP + 1,
     kSelectDriveLater,  // wParam: the drive letter
-    kRebuildLater,
+    kStartRebuild,      // once the change that asked for the list is over
+    kRebuildDone,       // from the rebuild's thread
 };
+
+constexpr UINT_PTR kProgressTimer = 1;
+// How often the panel tells how far a rebuild got; a rebuild quicker than that shows none.
+constexpr UINT kProgressInterval = 250;  // milliseconds
 
 }  // namespace
 
@@ -42,7 +48,8 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
       listFont_(PointFont(L"Courier New", 10, RUSSIAN_CHARSET)),
       layout_(TextHeight(font_.get())),
       // The pictures grow with the text, as everything laid out does.
-      pictures_(layout_(16)) {
+      pictures_(layout_(16)),
+      rebuild_(services, [this] { PostMessageW(Handle(), kRebuildDone, 0, 0); }) {
     CreateForm(L"TForm1", application.Title(), {layout_(kClient.cx), layout_(kClient.cy)});
     CreateControls();
     SetFirstControl(folderList_.Handle());
@@ -51,7 +58,7 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
     const auto later = [this](UINT work, WPARAM parameter = 0) { PostMessageW(Handle(), work, parameter, 0); };
     folderList_.OnOpen = [later] { later(kOpenEntryLater); };
     driveCombo_.OnChoose = [later](wchar_t letter) { later(kSelectDriveLater, letter); };
-    CBox_FSize.OnClick = [later] { later(kRebuildLater); };
+    CBox_FSize.OnClick = [this] { DLBoxChange(); };
     SBut_Copy.OnClick = [this] { SBut_CopyClick(); };
     SBut_Save.OnClick = [this] { SBut_SaveClick(); };
     SBut_Help.OnClick = [this] { SBut_HelpClick(); };
@@ -61,6 +68,14 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
     // The drive list and the folder view are filled before the window first shows,
     // whichever way the launcher shows it, even when the first list failed.
     application.Guard([this] { ShowFolderScan(); });
+    // The first list starts once the folder view waits for its subfolders too: one read of
+    // the folder gives both.
+    application.Guard([this] { StartWantedRebuild(); });
+}
+
+TForm1::~TForm1() {
+    rebuild_.Stop();
+    DestroyHandle();
 }
 
 void TForm1::CreateControls() {
@@ -105,17 +120,98 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::DLBoxChange() {
-    // The panel and the list are emptied once the folder's names are read, before the new
-    // list is made: a folder that cannot be read leaves them as they were, and the two
-    // lists of a large folder never share memory. The panel shows the list in place, so
-    // it lets go of it first.
-    ListDocument document = folderScan_.Document(CBox_FSize.Checked(), [this] {
-        REdit_FList.SetListText({});
-        std::string().swap(SList_FList);
-    });
+    if (!rebuildWanted_) PostMessageW(Handle(), kStartRebuild, 0, 0);
+    rebuildWanted_ = true;
+    // Nothing chosen in the opened drive list from now on acts on the list to come.
+    SendMessageW(driveCombo_.Handle(), CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+// Requests made while a change goes on are one rebuild, which reads what the change left.
+void TForm1::StartWantedRebuild() {
+    if (!rebuildWanted_) return;
+    rebuildWanted_ = false;
+    ListJob job;
+    try {
+        // A folder that cannot be read fails here, and leaves the list as it was.
+        job = folderScan_.PrepareList(CBox_FSize.Checked());
+    } catch (...) {
+        if (!rebuild_.Running()) EndRebuild();
+        throw;
+    }
+    // The panel shows the list in place, so it lets go of it first; the old list goes
+    // before the new one is made, so that the two lists of a large folder never share memory.
+    REdit_FList.SetListText({});
+    std::string().swap(SList_FList);
+    rebuild_.Start(std::move(job));
+    SetTimer(Handle(), kProgressTimer, kProgressInterval, nullptr);
+}
+
+void TForm1::ShowRebuiltList() {
+    std::optional<ListResult> result;
+    try {
+        result = rebuild_.TakeResult();
+    } catch (...) {
+        EndRebuild();
+        throw;
+    }
+    // A newer request takes its place, or it was called off.
+    if (!result || rebuildWanted_) return;
+    ListDocument document = folderScan_.TakeList(std::move(*result));
     SList_FList = std::move(document.text);
     REdit_FList.SetListText(SList_FList);
-    Lab_Count.SetText(FromCp1251(document.countCaption));
+    countCaption_ = FromCp1251(document.countCaption);
+    EndRebuild();
+}
+
+// While a rebuild lasts, the panel tells how far it got, in place of the list, and the
+// count waits for the new list.
+void TForm1::ShowProgress() {
+    if (!rebuild_.Running()) return;
+    const RebuildProgress progress = rebuild_.Progress();
+    progressShown_ = true;
+    Lab_Count.SetText(L"");
+    REdit_FList.SetProgressLine(ProgressLine(progress));
+    if (progress.hourglass != hourglass_) {
+        hourglass_ = progress.hourglass;
+        ShowPointer();
+    }
+}
+
+void TForm1::EndRebuild() {
+    KillTimer(Handle(), kProgressTimer);
+    if (progressShown_) REdit_FList.SetProgressLine({});
+    progressShown_ = false;
+    Lab_Count.SetText(countCaption_);
+    if (hourglass_) {
+        hourglass_ = false;
+        ShowPointer();
+    }
+}
+
+// The pointer shows the window's state at once, not at the next move of the mouse.
+void TForm1::ShowPointer() {
+    POINT at;
+    GetCursorPos(&at);
+    const HWND under = WindowFromPoint(at);
+    if (!under || (under != Handle() && !IsChild(Handle(), under))) return;
+    const LRESULT hit = SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+    SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(hit, WM_MOUSEMOVE));
+}
+
+// While a rebuild runs, the controls that would start another or act on the list take no
+// keys and no clicks: nothing given meanwhile acts on the list that comes. The window can
+// still be moved, minimised and closed, and Help still opens.
+bool TForm1::RefusesInput(const MSG& message) const {
+    if (!Rebuilding()) return false;
+    const UINT m = message.message;
+    const bool keys = m >= WM_KEYFIRST && m <= WM_KEYLAST && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP &&
+                      m != WM_SYSCHAR && m != WM_SYSDEADCHAR;
+    const bool clicks = (m >= WM_LBUTTONDOWN && m <= WM_MOUSELAST) || (m >= WM_NCLBUTTONDOWN && m <= WM_NCXBUTTONDBLCLK);
+    if (!keys && !clicks) return false;
+    for (const HWND control : {folderList_.Handle(), driveCombo_.Handle(), CBox_FSize.Handle(), REdit_FList.Handle(),
+                               SBut_Copy.Handle(), SBut_Save.Handle()})
+        if (message.hwnd == control || IsChild(control, message.hwnd)) return true;
+    return false;
 }
 
 void TForm1::SBut_CopyClick() { CopyListText(application_.Handle(), SList_FList); }
@@ -160,7 +256,16 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kOpenEntryLater: DLBox.OpenEntry(); return 0;
         case kSelectDriveLater: DCBox.SelectDrive(static_cast<wchar_t>(wParam)); return 0;
-        case kRebuildLater: DLBoxChange(); return 0;
+        case kStartRebuild: StartWantedRebuild(); return 0;
+        case kRebuildDone: ShowRebuiltList(); return 0;
+        case WM_TIMER:
+            if (wParam != kProgressTimer) break;
+            ShowProgress();
+            return 0;
+        case WM_SETCURSOR:
+            if (!hourglass_ || LOWORD(lParam) != HTCLIENT) break;
+            SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+            return TRUE;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_MINIMIZE) {
                 application_.Minimize();
@@ -194,6 +299,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_CLOSE:
+            rebuild_.Stop();  // the close is obeyed at once, whatever the rebuild was doing
             DestroyWindow(Handle());
             return 0;
         case WM_DESTROY:

@@ -17,6 +17,7 @@
 #include "ui/layout.h"
 #include "ui/list_panel.h"
 #include "ui/pictures.h"
+#include "ui/rebuild_worker.h"
 #include "ui/save_dialog.h"
 #include "ui/speed_button.h"
 #include "ui/window.h"
@@ -27,10 +28,10 @@ class TForm2;
 
 class TForm1 : public Form, private BackgroundPainter {
 public:
-    // Creates the window, hidden, with its controls, then runs FormCreate and fills the
-    // drive list and the folder view.
+    // Creates the window, hidden, with its controls, then runs FormCreate, fills the drive
+    // list and the folder view, and starts the first list, which fills in once the window shows.
     TForm1(Application& application, Services& services, const std::wstring& startFolder);
-    ~TForm1() override { DestroyHandle(); }
+    ~TForm1() override;
 
 private:
     FolderScan folderScan_;
@@ -57,7 +58,10 @@ public:
     // The help window, once the start-up has made it.
     TForm2* Form2 = nullptr;
 
-    // Rebuild: the count, the list and the panel for the folder the folder view holds.
+    // Rebuild: the count, the list and the panel for the folder the folder view holds. The
+    // long work runs on a thread of its own, started once the change that asks for it is
+    // over; until its list is shown, the controls that would start another rebuild or act
+    // on the list take no input.
     void DLBoxChange();
 
 private:
@@ -69,12 +73,25 @@ private:
 
     void CreateControls();
     void ShowFolderScan();
+    bool Rebuilding() const { return rebuildWanted_ || rebuild_.Running(); }
+    void StartWantedRebuild();
+    void ShowRebuiltList();
+    void ShowProgress();
+    void EndRebuild();
+    void ShowPointer();
+    bool RefusesInput(const MSG& message) const override;
     void PaintBackground(HDC dc, HWND child) override;
     void PaintBevels(HDC dc);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     DriveCombo driveCombo_;  // shows DCBox
     FolderList folderList_;  // shows DLBox
+
+    RebuildWorker rebuild_;
+    bool rebuildWanted_ = false;  // asked for, not started yet
+    bool progressShown_ = false;
+    bool hourglass_ = false;
+    std::wstring countCaption_;  // of the list shown
 };
 
 }  // namespace quorvel

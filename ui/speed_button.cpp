@@ -45,7 +45,7 @@ LRESULT SpeedButton::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_SETCURSOR:
-            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            if (!ParentSetsPointer(wParam, lParam)) SetCursor(LoadCursorW(nullptr, IDC_HAND));
             return TRUE;
         case WM_MOUSEMOVE: {
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};

@@ -48,6 +48,11 @@ void Window::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, 
         ThrowCannotCreateWindow(className);
 }
 
+bool Window::ParentSetsPointer(WPARAM wParam, LPARAM lParam) const {
+    const HWND parent = GetParent(handle_);
+    return parent && SendMessageW(parent, WM_SETCURSOR, wParam, lParam);
+}
+
 LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Controls are told of their own notifications, which Windows sends to their parent.
     if (Control* control = Control::FromNotification(message, wParam, lParam)) {

@@ -26,6 +26,8 @@ public:
 
     // A window with key preview sees every key pressed in it before its controls do.
     virtual void PreviewKey(WPARAM) {}
+    // Input that the window's controls do not take now: the message loop drops it.
+    virtual bool RefusesInput(const MSG&) const { return false; }
 
 protected:
     Window() = default;
@@ -35,6 +37,9 @@ protected:
     void CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text, HWND parent,
                       Bounds bounds, int iconId = 0, int id = 0, UINT classStyle = 0);
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A child's own pointer gives way to its parent's, as with the system's controls: a
+    // window that works shows the hourglass over all of them. True when the parent set it.
+    bool ParentSetsPointer(WPARAM wParam, LPARAM lParam) const;
     // Destroys the window while the object lives. A window with controls calls it first
     // thing in its destructor, so that its window and theirs go before any of its members.
     void DestroyHandle();

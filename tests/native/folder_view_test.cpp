@@ -41,7 +41,7 @@ protected:
     }
     // The entries as a shown view keeps them.
     std::vector<std::wstring> Texts() {
-        view().KeepEntries();
+        chain.Show();
         std::vector<std::wstring> texts;
         for (const FolderEntry& e : view().Entries()) texts.push_back(e.text);
         return texts;
@@ -117,29 +117,30 @@ TEST_F(FolderViewTest, ChangeThatIsNeverShownReadsNeitherTheVolumeNorTheSubfolde
     EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\[Old]\\*.*"), 0);
 }
 
-// A shown view lists a new folder's subfolders from the scan that the rebuild runs: a
-// folder of a million files is read once, not twice.
-TEST_F(FolderViewTest, ShownViewTakesTheSubfoldersFromTheRebuildsScan) {
+// A shown view takes a new folder's subfolders from the read of the folder that the
+// rebuild makes: a folder of a million files is read once per change, not twice. The
+// levels show at once, the subfolders when the read is done.
+TEST_F(FolderViewTest, ShownViewTakesTheSubfoldersFromTheRebuildsRead) {
     files.AddFolder(L"C:\\Docs\\Reports\\Hidden", kAttributeDirectory | kAttributeHidden);
     chain.Start(L"C:\\Docs");
-    view().KeepEntries();
-    view().OnChange = [&] { chain.Names(); };  // as the rebuild does
-    int changesSeen = 0;
-    view().OnEntriesChanged = [&] { ++changesSeen; };
+    chain.Show();
+    EXPECT_EQ(files.Listings(), 1) << "the start folder, once";
+    std::vector<std::size_t> entriesSeen;
+    view().OnEntriesChanged = [&] { entriesSeen.push_back(view().Entries().size()); };
     view().SetFolderPath(L"C:\\Docs\\Reports");
     EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"C:\\", L"Docs", L"Reports", L"2006"}));
-    EXPECT_EQ(files.ListingsOf(L"*.*"), 1) << "the scan";
-    EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\Reports\\*.*"), 0) << "no second pass";
-    EXPECT_EQ(changesSeen, 1);
+    EXPECT_EQ(files.ListingsOf(L"*.*"), 2) << "the scan";
+    EXPECT_EQ(files.Listings(), 2) << "no second pass";
+    EXPECT_EQ(entriesSeen, (std::vector<std::size_t>{3, 4}));
 
-    // The same folder spelt with a backslash: the file list keeps its names, so the view
-    // reads the subfolders itself, as they are now.
+    // The same folder spelt with a backslash: the file list keeps its names, and the view
+    // takes the subfolders, as they are now, from the pass that looks up the sizes.
     files.AddFolder(L"C:\\Docs\\Reports\\2007");
     view().SetFolderPath(L"C:\\Docs\\Reports\\");
     EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"C:\\", L"Docs", L"Reports", L"2006", L"2007"}));
-    EXPECT_EQ(files.ListingsOf(L"*.*"), 1);
+    EXPECT_EQ(files.ListingsOf(L"*.*"), 2);
     EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\Reports\\*.*"), 1);
-    EXPECT_EQ(changesSeen, 2);
+    EXPECT_EQ(entriesSeen.size(), 4u);
 }
 
 TEST_F(FolderViewTest, FolderThatCannotBeEnteredChangesNothing) {
@@ -172,7 +173,7 @@ TEST_F(FolderViewTest, EntriesShowTheLevelsThenTheSubfolders) {
     files.AddFolder(L"C:\\Docs\\Reports\\Sys", kAttributeDirectory | kAttributeSystem);
     files.AddFile(L"C:\\Docs\\Reports\\file.txt");
     chain.Start(L"C:\\Docs\\Reports");
-    view().KeepEntries();
+    chain.Show();
     const std::vector<FolderEntry>& entries = view().Entries();
     ASSERT_EQ(entries.size(), 6u);
     const std::vector<std::tuple<std::wstring, FolderGlyph, int>> expected{
@@ -194,7 +195,7 @@ TEST_F(FolderViewTest, DriveRootHasOneLevelEntry) {
 
 TEST_F(FolderViewTest, OpenEntryGoesToTheEntrysFolder) {
     chain.Start(L"C:\\Docs\\Reports\\2006");
-    view().KeepEntries();
+    chain.Show();
     view().Select(2);  // Reports
     view().OpenEntry();
     EXPECT_EQ(view().FolderPath(), L"C:\\Docs\\Reports");
@@ -227,7 +228,7 @@ TEST_F(FolderViewTest, CaseSensitiveVolumeComparesExactlyAndKeepsOneOfEqualNames
     files.AddFolder(L"L:\\src");
     files.AddFile(L"L:\\src\\lower.txt");
     chain.Start(L"L:\\Src");
-    view().KeepEntries();  // shown: reads the volume's flags
+    chain.Show();  // shown: reads the volume's flags
     view().SetFolderPath(L"L:\\src");
     EXPECT_EQ(view().FolderPath(), L"L:\\src");
     EXPECT_EQ(chain.changes, 1);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 #include "listing/list_text.h"
@@ -13,8 +12,9 @@ namespace quorvel {
 namespace {
 
 // A rebuild right after a change of folder takes the sizes from the scan it ran; every
-// later rebuild looks them up afresh in one more pass over the folder. The window empties
-// its old list between the two: after the names are read, before any size is looked up.
+// later rebuild looks them up afresh in one more pass over the folder. Preparing a
+// rebuild reads nothing: the window empties its old list then, before the long half of
+// the rebuild reads anything.
 TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
     testing::FakeScanChain chain;
     chain.files.AddDrive(L'C');
@@ -23,11 +23,11 @@ TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
     chain.files.AddFile(L"C:\\D\\b.txt", 20);
     chain.Start(L"C:\\Start");
     std::vector<ListDocument> rebuilds;
-    std::vector<std::pair<int, int>> passesWhenNamesRead;  // scans, size look-ups
+    std::vector<int> listingsWhenPrepared;
     const auto rebuild = [&](bool sizes) {
-        rebuilds.push_back(chain.scan->Document(sizes, [&] {
-            passesWhenNamesRead.emplace_back(chain.files.ListingsOf(L"*.*"), chain.files.ListingsOf(L"C:\\D\\*.*"));
-        }));
+        const ListJob job = chain.scan->PrepareList(sizes);
+        listingsWhenPrepared.push_back(chain.files.Listings());
+        rebuilds.push_back(chain.scan->TakeList(RunListJob(job, chain.services)));
     };
     chain.folders->OnChange = [&] { rebuild(true); };
 
@@ -40,7 +40,7 @@ TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
     EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1) << "no rescan for the size box";
     EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 1);
 
-    EXPECT_EQ(passesWhenNamesRead, (std::vector<std::pair<int, int>>{{1, 0}, {1, 0}, {1, 0}}));
+    EXPECT_EQ(listingsWhenPrepared, (std::vector<int>{0, 1, 1}));
     ASSERT_EQ(rebuilds.size(), 3u);
     const std::string header = "\xCF\xE0\xEF\xEA\xE0 \"C:\\D\" \xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2 2 \xF4\xE0\xE9\xEB\xE0(\xEE\xE2):\r\n";
     EXPECT_EQ(rebuilds[0].text, header + SizedLine("a.txt", 10) + "\r\n" + SizedLine("b.txt", 20) + "\r\n");
@@ -64,17 +64,16 @@ TEST(ListDocument, FolderAskedForIsTheOnlyOneRead) {
     EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1) << "the folder asked for, once";
 }
 
-// A folder that cannot be read fails the rebuild before its names are read: the window's
-// old list is not emptied for it.
-TEST(ListDocument, FolderThatCannotBeReadFailsBeforeTheNamesAreRead) {
+// A folder that cannot be read fails the rebuild as it is prepared, on the scan's thread,
+// before its long half starts: the window's old list is not emptied for it.
+TEST(ListDocument, FolderThatCannotBeReadFailsAsTheRebuildIsPrepared) {
     testing::FakeScanChain chain;
     chain.files.AddDrive(L'C');
     chain.files.AddFile(L"C:\\Start\\s.txt", 1);
     chain.Start(L"C:\\Start");
     chain.files.DenyEntry(L"C:\\Start");
-    bool namesRead = false;
-    EXPECT_THROW(chain.scan->Document(true, [&] { namesRead = true; }), Error);
-    EXPECT_FALSE(namesRead);
+    EXPECT_THROW(chain.scan->PrepareList(true), Error);
+    EXPECT_EQ(chain.files.Listings(), 0);
 }
 
 // The shown name is not the name: the sizes are still found by the names the scan met.

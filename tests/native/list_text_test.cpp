@@ -13,10 +13,12 @@ const std::string kSoderzhit = "\xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2";       // со
 const std::string kFaylaOv = "\xF4\xE0\xE9\xEB\xE0(\xEE\xE2)";           // файла(ов)
 const std::string kNeSoderzhitFaylov = "\xED\xE5 " + kSoderzhit + " \xF4\xE0\xE9\xEB\xEE\xE2.";  // не содержит файлов.
 
+// Work that nobody watches.
+Progress unwatched;
+
 SortedNames Sorted(const std::vector<std::wstring>& names) {
     testing::FakeLocaleText text;
-    testing::FakeHeartbeat heartbeat;
-    SortedNamesBuilder builder(text, heartbeat);
+    SortedNamesBuilder builder(text, unwatched);
     for (const std::wstring& name : names) builder.Add(name);
     return builder.Finish();
 }
@@ -62,26 +64,26 @@ TEST(CountCaption, NamesTheCount) {
 }
 
 TEST(ListText, EmptyFolderIsOneLine) {
-    EXPECT_EQ(ListText("C:\\Empty", Sorted({}), nullptr), kPapka + " \"C:\\Empty\" " + kNeSoderzhitFaylov + "\r\n");
+    EXPECT_EQ(ListText("C:\\Empty", Sorted({}), nullptr, unwatched), kPapka + " \"C:\\Empty\" " + kNeSoderzhitFaylov + "\r\n");
     const std::vector<std::uint64_t> none;
-    EXPECT_EQ(ListText("C:\\", Sorted({}), &none), kPapka + " \"C:\\\" " + kNeSoderzhitFaylov + "\r\n");
+    EXPECT_EQ(ListText("C:\\", Sorted({}), &none, unwatched), kPapka + " \"C:\\\" " + kNeSoderzhitFaylov + "\r\n");
 }
 
 TEST(ListText, HeaderThenOneLinePerFileInOrder) {
     const SortedNames names = Sorted({L"b.txt", L"A.txt", L"C.txt"});
     const std::string header = kPapka + " \"C:\\Docs\" " + kSoderzhit + " 3 " + kFaylaOv + ":\r\n";
-    EXPECT_EQ(ListText("C:\\Docs", names, nullptr), header + "A.txt\r\nb.txt\r\nC.txt\r\n");
+    EXPECT_EQ(ListText("C:\\Docs", names, nullptr, unwatched), header + "A.txt\r\nb.txt\r\nC.txt\r\n");
 
     // Sizes go by the scan's order: b.txt was met first.
     const std::vector<std::uint64_t> sizes{10, 2000, kUnknownSize};
-    EXPECT_EQ(ListText("C:\\Docs", names, &sizes),
+    EXPECT_EQ(ListText("C:\\Docs", names, &sizes, unwatched),
               header + SizedLine("A.txt", 2000) + "\r\n" + SizedLine("b.txt", 10) + "\r\n" +
                   SizedLine("C.txt", kUnknownSize) + "\r\n");
 }
 
 TEST(ListText, OneFileAndTheFolderBytesAsGiven) {
     const std::string folder = "C:\\\xCF\xE0\xEF\xEA\xE0 [Old]";
-    const std::string text = ListText(folder, Sorted({L"README"}), nullptr);
+    const std::string text = ListText(folder, Sorted({L"README"}), nullptr, unwatched);
     EXPECT_EQ(text, kPapka + " \"" + folder + "\" " + kSoderzhit + " 1 " + kFaylaOv + ":\r\nREADME\r\n");
 }
 
@@ -101,18 +103,18 @@ TEST(ListText, ControlCharactersShowAsQuestionMarksSoThatEachFileIsOneLine) {
     const std::vector<std::uint64_t> size{1234};
     for (const auto& c : cases) {
         const SortedNames names = Sorted({c.name});
-        EXPECT_EQ(ListText("C:\\Docs", names, nullptr), header + c.shown + "\r\n") << c.shown;
+        EXPECT_EQ(ListText("C:\\Docs", names, nullptr, unwatched), header + c.shown + "\r\n") << c.shown;
         // The size column stays where it was: each control character takes the place of one "?".
-        EXPECT_EQ(ListText("C:\\Docs", names, &size), header + SizedLine(c.shown, 1234) + "\r\n") << c.shown;
+        EXPECT_EQ(ListText("C:\\Docs", names, &size, unwatched), header + SizedLine(c.shown, 1234) + "\r\n") << c.shown;
     }
 }
 
 TEST(ListText, ControlCharactersInTheFolderPathShowAsQuestionMarks) {
     const std::string folder = "C:\\new\r\nline\ttab";
     const std::string shown = "C:\\new??line?tab";
-    EXPECT_EQ(ListText(folder, Sorted({L"a.txt"}), nullptr),
+    EXPECT_EQ(ListText(folder, Sorted({L"a.txt"}), nullptr, unwatched),
               kPapka + " \"" + shown + "\" " + kSoderzhit + " 1 " + kFaylaOv + ":\r\na.txt\r\n");
-    EXPECT_EQ(ListText(folder, Sorted({}), nullptr), kPapka + " \"" + shown + "\" " + kNeSoderzhitFaylov + "\r\n");
+    EXPECT_EQ(ListText(folder, Sorted({}), nullptr, unwatched), kPapka + " \"" + shown + "\" " + kNeSoderzhitFaylov + "\r\n");
 }
 
 }  // namespace

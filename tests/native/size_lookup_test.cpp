@@ -19,7 +19,7 @@ protected:
     // Sizes by sorted position.
     std::vector<std::uint64_t> Sizes() {
         const SortedNames& names = chain.fileList->FileNames();
-        const std::vector<std::uint64_t> byScan = LookUpSizes(chain.files, chain.text, chain.heartbeat, L"C:\\D", names);
+        const std::vector<std::uint64_t> byScan = LookUpSizes(chain.files, chain.text, chain.progress, L"C:\\D", names);
         std::vector<std::uint64_t> sizes;
         for (std::size_t i = 0; i < names.Count(); ++i) sizes.push_back(byScan[names.ScanIndex(i)]);
         return sizes;

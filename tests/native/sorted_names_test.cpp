@@ -22,7 +22,7 @@ TEST(SortedNames, OrderByKeyThenBytesForShortAndLongNamesAlike) {
     for (const int count : {3000, 30000}) {
         SCOPED_TRACE(count);
         testing::FakeLocaleText text;
-        testing::FakeHeartbeat heartbeat;
+        testing::FakeProgress progress;
         std::mt19937 random(7);
         // Long common starts make the keys' heads tie, whose keys are then made again.
         const std::wstring starts[] = {L"", L"Report ", L"report ", L"REPORT-2026 ", L"a",
@@ -35,7 +35,7 @@ TEST(SortedNames, OrderByKeyThenBytesForShortAndLongNamesAlike) {
             for (int k = 0; k < tail; ++k) name += letters[random() % letters.size()];
             if (!name.empty()) names.push_back(name);
         }
-        SortedNamesBuilder builder(text, heartbeat);
+        SortedNamesBuilder builder(text, progress);
         std::vector<std::tuple<std::string, std::string>> expected;  // key, bytes
         for (const std::wstring& name : names) {
             const std::string ansi(builder.Add(name));
@@ -47,7 +47,7 @@ TEST(SortedNames, OrderByKeyThenBytesForShortAndLongNamesAlike) {
         const SortedNames sorted = builder.Finish();
         ASSERT_EQ(sorted.Count(), expected.size());
         for (std::size_t i = 0; i < sorted.Count(); ++i) ASSERT_EQ(sorted.Name(i), std::get<1>(expected[i])) << i;
-        EXPECT_GT(heartbeat.beats, 0) << "the long work of sorting keeps the window answering";
+        EXPECT_GE(progress.Steps(WorkStage::Sorting), sorted.Count()) << "each key made is a step of the sort";
     }
 }
 

@@ -161,12 +161,23 @@ std::uint32_t FakeFileSystem::EnterDirectory(const std::wstring& path) {
     return 0;
 }
 
-void FakeFileSystem::List(const std::wstring& pattern, const std::function<void(const DirEntry&)>& visit) const {
+void FakeFileSystem::List(const std::wstring& pattern, const std::function<void(const DirEntry&)>& visit,
+                          Progress& progress) const {
     ++listings_[pattern];
     const std::size_t cut = pattern.rfind(L'\\');
     const Found found = Resolve(cut == std::wstring::npos ? current_ : Absolute(pattern.substr(0, cut)));
+    if (onListing) onListing(pattern);
     if (found.error || !(found.node->attributes & kAttributeDirectory)) return;
-    for (const auto& child : found.node->children) visit({child->name, child->attributes, child->size});
+    for (const auto& child : found.node->children) {
+        progress.Step();
+        visit({child->name, child->attributes, child->size});
+    }
+}
+
+int FakeFileSystem::Listings() const {
+    int count = 0;
+    for (const auto& [pattern, listings] : listings_) count += listings;
+    return count;
 }
 
 std::optional<std::uint32_t> FakeFileSystem::Attributes(const std::wstring& path) const {

@@ -5,8 +5,10 @@
 // folder scan be tested in situations Wine cannot produce, and natively under sanitizers.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,11 +43,15 @@ public:
 
     // How often each folder pattern was listed and volumes were read, to see which work was done.
     int ListingsOf(const std::wstring& pattern) const;
+    int Listings() const;
     int VolumeReads() const { return volumeReads_; }
+    // Runs as a listing opens, on the thread that lists: a test may hold the listing there.
+    std::function<void(const std::wstring& pattern)> onListing;
 
     std::wstring CurrentDirectory() const override { return current_; }
     std::uint32_t EnterDirectory(const std::wstring& path) override;
-    void List(const std::wstring& pattern, const std::function<void(const DirEntry&)>& visit) const override;
+    void List(const std::wstring& pattern, const std::function<void(const DirEntry&)>& visit,
+              Progress& progress) const override;
     std::optional<std::uint32_t> Attributes(const std::wstring& path) const override;
     std::optional<std::uint64_t> FileSize(const std::wstring& path) const override;
     std::uint32_t LogicalDrives() const override;
@@ -112,18 +118,34 @@ public:
     int hourglassShown = 0;
 };
 
-class FakeHeartbeat : public Heartbeat {
+// Counts the steps of the work, by stage, from any of its threads.
+class FakeProgress : public Progress {
 public:
-    void Beat() override { ++beats; }
-    int beats = 0;
+    void Begin(WorkStage stage, std::size_t) override {
+        const std::lock_guard lock(mutex_);
+        stage_ = stage;
+    }
+    void Advance(std::size_t steps) override {
+        const std::lock_guard lock(mutex_);
+        steps_[stage_] += steps;
+    }
+    std::size_t Steps(WorkStage stage) {
+        const std::lock_guard lock(mutex_);
+        return steps_[stage];
+    }
+
+private:
+    std::mutex mutex_;
+    WorkStage stage_ = WorkStage::ReadingFolder;
+    std::map<WorkStage, std::size_t> steps_;
 };
 
 struct FakePlatform {
     FakeFileSystem files;
     FakeLocaleText text;
     FakePointer pointer;
-    FakeHeartbeat heartbeat;
-    Services services{files, text, pointer, heartbeat};
+    FakeProgress progress;
+    Services services{files, text, pointer, progress};
 };
 
 }  // namespace quorvel::testing

@@ -24,6 +24,23 @@ struct ScanChain {
         folders->OnChange = [this] { ++changes; };
     }
 
+    // Shows the scan as the window does: the drive list is built, the folder view keeps its
+    // entries, then the first list is made, and every later change of folder makes the list
+    // anew. A change raised while the drive list is built is covered by the first list.
+    void Show() {
+        if (shown) return;
+        shown = true;
+        drives->Build();
+        folders->KeepEntries();
+        folders->OnChange = [this] {
+            ++changes;
+            Rebuild();
+        };
+        Rebuild();
+    }
+    // As a click on the size box, or a change of folder, makes it.
+    void Rebuild() { list = scan->Document(withSizes); }
+
     std::vector<std::string> Names() {
         std::vector<std::string> names;
         const SortedNames& list = fileList->FileNames();
@@ -37,6 +54,9 @@ struct ScanChain {
     FolderView* folders = nullptr;
     FileList* fileList = nullptr;
     int changes = 0;
+    bool shown = false;
+    bool withSizes = true;
+    ListDocument list;
 };
 
 // On the stand-in platform.

@@ -49,6 +49,14 @@ setup)
         for ((i = 100000; i < 170000; i++)); do : > "$long/Many/file $i.txt"; done
         printf 's' > "$long/small.txt"
     fi
+    # A folder of 300,000 files, whose list keeps the window at work long enough to be
+    # seen at it; made whole under another name first.
+    if [ ! -d "$long/Huge" ]; then
+        rm -rf "$long/Huge.part"
+        mkdir -p "$long/Huge.part"
+        seq -f "$long/Huge.part/file %06g.txt" 100000 399999 | xargs -d '\n' touch
+        mv "$long/Huge.part" "$long/Huge"
+    fi
     # Web and mail addresses handed to the system end up in a file.
     mkdir -p "$links"
     : > "$links/addresses.txt"

@@ -1,9 +1,11 @@
 #include "tests/wine/gui_driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "tests/wine/launcher.h"
 #include "tests/wine/scratch.h"
+#include "ui/control_ids.h"
 
 namespace quorvel::testing {
 namespace {
@@ -90,7 +92,7 @@ bool IsActive(HWND window) {
 
 }  // namespace
 
-RunningProgram::RunningProgram(const std::wstring& startFolder, int showCommand) {
+RunningProgram::RunningProgram(const std::wstring& startFolder, int showCommand, Wait wait) {
     std::wstring commandLine = L"\"" + QuorvelPath() + L"\"";
     STARTUPINFOW startup{sizeof startup};
     if (showCommand >= 0) {
@@ -115,6 +117,7 @@ RunningProgram::RunningProgram(const std::wstring& startFolder, int showCommand)
     if (!main_) throw std::runtime_error("no main window");
     // Shown, with its lists filled, unless the launcher asked for it minimised.
     if (showCommand != SW_SHOWMINNOACTIVE) WaitUntil([&] { return IsWindowVisible(main_) != FALSE; });
+    if (wait == Wait::ForTheList) WaitUntil([&] { return !TextOf(GetDlgItem(main_, kIdLabCount)).empty(); }, 60000);
 }
 
 RunningProgram::~RunningProgram() {
@@ -277,6 +280,26 @@ SIZE ClientSize(HWND window) {
     RECT client;
     GetClientRect(window, &client);
     return {client.right, client.bottom};
+}
+
+int DarkPixels(HWND window) {
+    const SIZE size = ClientSize(window);
+    const HDC screen = GetDC(window);
+    const HDC copy = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    const HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, size.cx, size.cy, screen, 0, 0, SRCCOPY);
+    SelectObject(copy, old);
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, size.cx, -size.cy, 1, 32, BI_RGB};
+    std::vector<RGBQUAD> pixels(static_cast<std::size_t>(size.cx) * size.cy);
+    GetDIBits(copy, bitmap, 0, size.cy, pixels.data(), &format, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(window, screen);
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](RGBQUAD p) {
+        return p.rgbRed + p.rgbGreen + p.rgbBlue < 3 * 80;
+    }));
 }
 
 std::string PanelText(HWND panel) {

@@ -13,8 +13,10 @@ namespace quorvel::testing {
 // The program started without arguments, its main window shown.
 class RunningProgram {
 public:
-    // showCommand < 0: started the way a plain double click starts it.
-    explicit RunningProgram(const std::wstring& startFolder, int showCommand = -1);
+    enum class Wait { ForTheList, ForTheWindow };
+    // showCommand < 0: started the way a plain double click starts it. Unless told to wait
+    // only for the window, it also waits for the first list, which fills in after.
+    explicit RunningProgram(const std::wstring& startFolder, int showCommand = -1, Wait wait = Wait::ForTheList);
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -64,5 +66,8 @@ HWND FocusOf(DWORD threadId);
 SIZE ClientSize(HWND window);
 // The rich edit's text with each line ended by CR LF, in the ANSI code page.
 std::string PanelText(HWND panel);
+// How many pixels of the window's client area on screen are as dark as text: what it
+// shows besides its text, such as a line telling how far some work got.
+int DarkPixels(HWND window);
 
 }  // namespace quorvel::testing

@@ -168,6 +168,75 @@ TEST(LongList, ScrollsToItsLastLineAndGivesWayToASmallOne) {
     EXPECT_EQ(SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
+// The window's long work, on the folder of 300,000 files that the fixtures make, started as
+// the program's current folder: the window shows at once and its list fills in after.
+class LongWork : public ::testing::Test {
+protected:
+    static constexpr int kFiles = 300000;
+    const std::wstring many = Environment(L"QUORVEL_LONG_FOLDER") + L"\\Huge";
+    static HWND Panel(const RunningProgram& p) { return p.Control(kIdREditFList); }
+    static LRESULT TextLength(HWND panel) { return SendMessageW(panel, WM_GETTEXTLENGTH, 0, 0); }
+    static bool Listed(const RunningProgram& p) {
+        return TextOf(p.Control(kIdLabCount)) == L"Всего " + std::to_wstring(kFiles) + L" файла(ов)";
+    }
+    std::string SizedList() const {
+        std::vector<ListedFile> files;
+        for (int i = 0; i < kFiles; ++i) files.push_back({"file " + std::to_string(100000 + i) + ".txt", 0});
+        return ExpectedList(many, files, true);  // the names sort as their numbers
+    }
+};
+
+TEST_F(LongWork, WindowShowsAtOnceAndTellsHowFarTheListGot) {
+    RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
+    const HWND panel = Panel(program);
+    EXPECT_EQ(TextLength(panel), 0) << "shown before the list is made";
+    EXPECT_EQ(ListItems(program.Control(kIdDLBox)).back(), L"Huge") << "the folder view is filled";
+    EXPECT_GE(ComboSelection(program.Control(kIdDCBox)), 0) << "the drive list is filled";
+    EXPECT_TRUE(WaitUntil([&] { return TextLength(panel) == 0 && DarkPixels(panel) > 20; }, 20000))
+        << "a line in the panel tells how far the work got";
+    ASSERT_TRUE(WaitUntil([&] { return Listed(program); }, 60000));
+    EXPECT_EQ(PanelText(panel), SizedList());
+    EXPECT_EQ(SendMessageW(panel, EM_GETLINECOUNT, 0, 0), kFiles + 2);
+}
+
+// Keys and clicks given while the list is made act on nothing: not on the list that
+// comes, not on the size box, not on the folder view.
+TEST_F(LongWork, InputDuringARebuildActsOnNothing) {
+    RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
+    const HWND panel = Panel(program), box = program.Control(kIdCBoxFSize), folders = program.Control(kIdDLBox);
+    const int current = ListSelection(folders);
+    Activate(program.Main());
+    PressKey(VK_UP);  // in the folder view, which has the focus
+    Click(box, {8, ClientSize(box).cy / 2});
+    Click(panel, {40, 40});
+    PressKeys({VK_SHIFT}, VK_END);
+    ASSERT_EQ(TextLength(panel), 0) << "the input came while the list was made";
+    ASSERT_TRUE(WaitUntil([&] { return Listed(program); }, 60000));
+    EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(PanelText(panel), SizedList());
+    EXPECT_EQ(SendMessageW(panel, EM_GETSEL, 0, 0), 0) << "no caret moved, nothing selected";
+    EXPECT_EQ(ListSelection(folders), current);
+    EXPECT_NE(FocusOf(program.ThreadId()), panel);
+}
+
+// A close while the list is made is obeyed: the program ends with exit code 0 and leaves
+// nothing behind.
+TEST_F(LongWork, CloseDuringARebuildEndsTheProgram) {
+    RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
+    ASSERT_EQ(TextLength(Panel(program)), 0);
+    Activate(program.Main());
+    PressKeys({VK_MENU}, VK_F4);
+    EXPECT_EQ(program.WaitForExit(20000), 0u);
+    int entries = 0;
+    WIN32_FIND_DATAW found;
+    const HANDLE find = FindFirstFileW((many + L"\\*").c_str(), &found);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    do ++entries;
+    while (FindNextFileW(find, &found));
+    FindClose(find);
+    EXPECT_EQ(entries, kFiles + 2) << "the files, . and ..";
+}
+
 // What a read-only text field lets a user do: select with the mouse and the keys, and copy
 // the selection in the same form as the Copy button.
 TEST_F(MainWindow, PanelSelectionIsCopiedAsTheListsBytes) {
@@ -252,7 +321,15 @@ TEST_F(MainWindow, ArrowKeysInTheDriveListChangeTheDriveAtEachStep) {
     ASSERT_TRUE(WaitUntil([&] { return FocusOf(program.ThreadId()) == drives; }, 3000));
     // Step by step from the start drive to Q:, then one step back: each step moves the folder.
     const int from = ComboSelection(drives), to = static_cast<int>(q - items.begin());
-    for (int i = from; i != to; i += to > from ? 1 : -1) PressKey(to > from ? VK_DOWN : VK_UP);
+    // Each step's list comes before the next step: keys given while it is made act on nothing.
+    for (int i = from; i != to; i += to > from ? 1 : -1) {
+        PressKey(to > from ? VK_DOWN : VK_UP);
+        const int step = i + (to > from ? 1 : -1);
+        ASSERT_TRUE(WaitUntil([&] {
+            const std::string list = PanelText(Panel(program));
+            return list.size() > 10 && tolower(list[7]) == towlower(items[step][0]);  // Папка "X:...
+        }));
+    }
     EXPECT_TRUE(WaitUntil([&] { return Lower(ListItems(program.Control(kIdDLBox))[0]) == L"q:\\"; }));
     const std::wstring root = ListItems(program.Control(kIdDLBox))[0];  // the letter's case is the system's
     EXPECT_EQ(PanelText(Panel(program)), ExpectedList(root, {{"on-q.txt", 4}}, true));

@@ -41,7 +41,7 @@ TEST(SortOrder, SortKeysAgreeWithTheLocalesComparison) {
     const std::wstring alphabet = L"aAbBzZ019_-. ~[]()'!\x0430\x0410\x0451\x0401\x044F\x042F\x0436";
     for (const int count : {3000, 12000}) {
         std::mt19937 random(1);
-        SortedNamesBuilder builder(SystemServices().text, SystemServices().heartbeat);
+        SortedNamesBuilder builder(SystemServices().text, SystemServices().progress);
         for (int i = 0; i < count; ++i) {
             std::wstring name;
             const int length = 1 + random() % 8;
