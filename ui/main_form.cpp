@@ -1,5 +1,7 @@
 #include "ui/main_form.h"
 
+#include <optional>
+
 #include "platform/list_output.h"
 #include "platform/text_codec.h"
 #include "ui/control_ids.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr SIZE kClient{610, 403};
 // The room between the list panel's edge and its text.
 constexpr int kPanelInset = 1;
+// The list panel's label, which is also the panel's name for screen readers.
+constexpr wchar_t kFilesLabel[] = L"Файлы:";
 
 // Drawn by the window beneath everything else, in this order.
 constexpr Bevel kBevels[] = {
@@ -82,13 +86,13 @@ void TForm1::CreateControls() {
     button(SBut_Close, kIdSButClose, 504, L"Выход", pictures_.close);
     label(Lab_Drive, kIdLabDrive, 8, 8, L"Диск:");
     label(Lab_Dir, kIdLabDir, 8, 48, L"Папка:");
-    label(Lab_File, kIdLabFile, 216, 8, L"Файлы:");
+    label(Lab_File, kIdLabFile, 216, 8, kFilesLabel);
     Lab_Count.Create(form, kIdLabCount, at({6, 338, 203, 13}), L"", SS_CENTER);
     Lab_Count.SetFont(font_.get());
     driveCombo_.Create(form, kIdDCBox, at({8, 24, 200, 19}), font_.get(), at, pictures_);
     folderList_.Create(form, kIdDLBox, at({8, 64, 200, 265}), at, pictures_);
     folderList_.SetFont(font_.get());
-    REdit_FList.Create(form, kIdREditFList, at({216, 24, 386, 329}), listFont_.get(), at(kPanelInset));
+    REdit_FList.Create(form, kIdREditFList, at({216, 24, 386, 329}), listFont_.get(), at(kPanelInset), kFilesLabel);
     CBox_FSize.Create(form, kIdCBoxFSize, at({24, 370, 121, 21}), L"Размер файлов", true);
     CBox_FSize.SetFont(font_.get());
 
@@ -105,6 +109,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::DLBoxChange() {
+    // The list of the folder listed last, made again by the size box, keeps the user's place.
+    std::optional<ListPanel::Place> place;
+    if (DLBox.FolderPath() == listedFolder_) place = REdit_FList.CurrentPlace();
     // The panel and the list are emptied once the folder's names are read, before the new
     // list is made: a folder that cannot be read leaves them as they were, and the two
     // lists of a large folder never share memory. The panel shows the list in place, so
@@ -114,7 +121,8 @@ void TForm1::DLBoxChange() {
         std::string().swap(SList_FList);
     });
     SList_FList = std::move(document.text);
-    REdit_FList.SetListText(SList_FList);
+    REdit_FList.SetListText(SList_FList, place);
+    listedFolder_ = DLBox.FolderPath();
     Lab_Count.SetText(FromCp1251(document.countCaption));
 }
 

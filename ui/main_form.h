@@ -75,6 +75,7 @@ private:
 
     DriveCombo driveCombo_;  // shows DCBox
     FolderList folderList_;  // shows DLBox
+    std::wstring listedFolder_;  // the folder of the list the panel shows
 };
 
 }  // namespace quorvel

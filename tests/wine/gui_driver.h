@@ -40,6 +40,7 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeout = 10000);
 
 // Input, at a point of a window's client area.
 void Click(HWND window, POINT at);
+void RightClick(HWND window, POINT at);
 void DoubleClick(HWND window, POINT at);
 void MouseDown(HWND window, POINT at);
 void MouseUp();
@@ -64,5 +65,33 @@ HWND FocusOf(DWORD threadId);
 SIZE ClientSize(HWND window);
 // The rich edit's text with each line ended by CR LF, in the ANSI code page.
 std::string PanelText(HWND panel);
+
+// The accessibility events of one process, as a screen reader hears them: out of its
+// context, on this thread, while it waits for them.
+struct WinEvent {
+    DWORD event;
+    HWND window;
+    LONG object;
+    bool operator==(const WinEvent&) const = default;
+};
+class WinEventLog {
+public:
+    explicit WinEventLog(DWORD processId);
+    ~WinEventLog();
+    WinEventLog(const WinEventLog&) = delete;
+    WinEventLog& operator=(const WinEventLog&) = delete;
+
+    // Forgets what was heard so far, once the events already sent have arrived.
+    void Clear();
+    // Waits until the event is heard; false when it is not within the timeout.
+    bool WaitFor(WinEvent event, DWORD timeout = 3000);
+    // What was heard, once the events already sent have arrived.
+    std::vector<WinEvent> Heard();
+
+private:
+    static void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD);
+    static std::vector<WinEvent> heard_;
+    HWINEVENTHOOK hook_;
+};
 
 }  // namespace quorvel::testing

@@ -1,14 +1,17 @@
-// The program's window layer under Wine: a control's window goes with its object, and a
-// window that cannot be made is an error.
+// The program's window layer under Wine: a control's window goes with its object, a
+// window that cannot be made is an error, and the list panel's menu says what it offers.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/error.h"
 #include "tests/support/error_message.h"
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/list_panel_menu.h"
 
 namespace quorvel {
 namespace {
@@ -53,6 +56,46 @@ TEST_F(WindowLayer, WindowThatCannotBeMadeIsAnError) {
         testing::ErrorMessageOf([&] { label.Create(reinterpret_cast<HWND>(0x12345678), 302, {0, 0, 1, 1}, L"x"); });
     EXPECT_EQ(message.rfind(L"Cannot create window STATIC", 0), 0u) << message;
     EXPECT_EQ(label.Handle(), nullptr);
+}
+
+// The list panel's menu as the user reads it. It runs a loop of its own, which runs the
+// timer that reads it and leaves it.
+struct MenuItem {
+    std::wstring text;
+    bool greyed;
+    bool operator==(const MenuItem&) const = default;
+};
+std::vector<MenuItem> shownItems;
+
+BOOL CALLBACK ReadMenu(HWND window, LPARAM) {
+    wchar_t name[16] = L"";
+    GetClassNameW(window, name, 16);
+    if (std::wstring(name) != L"#32768") return TRUE;
+    const HMENU menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[64] = L"";
+        GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
+        shownItems.push_back({text, (GetMenuState(menu, i, MF_BYPOSITION) & MF_GRAYED) != 0});
+    }
+    return FALSE;
+}
+
+void CALLBACK ReadMenuAndLeave(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    EnumThreadWindows(GetCurrentThreadId(), ReadMenu, 0);
+    EndMenu();
+}
+
+TEST_F(WindowLayer, PanelMenuOffersCopyGreyedWithoutASelectionAndSelectAll) {
+    ShowWindow(parent.Handle(), SW_SHOW);
+    SetForegroundWindow(parent.Handle());
+    for (const bool hasSelection : {false, true}) {
+        shownItems.clear();
+        SetTimer(nullptr, 0, 200, ReadMenuAndLeave);
+        EXPECT_EQ(ChoosePanelCommand(parent.Handle(), {20, 20}, hasSelection), PanelCommand::None);
+        EXPECT_EQ(shownItems, (std::vector<MenuItem>{{L"Копировать", !hasSelection}, {L"Выделить все", false}}))
+            << hasSelection;
+    }
 }
 
 }  // namespace
