@@ -67,7 +67,8 @@ SIZE ClientSize(HWND window);
 std::string PanelText(HWND panel);
 
 // The accessibility events of one process, as a screen reader hears them: out of its
-// context, on this thread, while it waits for them.
+// context, on this thread, while it waits for them. One log at a time: the system's call
+// carries nothing that would tell two apart.
 struct WinEvent {
     DWORD event;
     HWND window;

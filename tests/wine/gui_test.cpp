@@ -417,8 +417,10 @@ std::wstring Wide(const std::string& ansi) {
 
 // COM on the test's thread, as an accessibility client has it.
 struct ComScope {
-    ComScope() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-    ~ComScope() { CoUninitialize(); }
+    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ~ComScope() {
+        if (SUCCEEDED(started)) CoUninitialize();
+    }
 };
 
 // What a screen reader asks of the panel and hears from it.
