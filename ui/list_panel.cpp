@@ -9,6 +9,7 @@
 #include "platform/list_output.h"
 #include "platform/text_codec.h"
 #include "ui/gdi.h"
+#include "ui/list_panel_menu.h"
 
 namespace quorvel {
 namespace {
@@ -38,7 +39,7 @@ std::size_t Moved(std::size_t from, long long by) {
 
 }  // namespace
 
-void ListPanel::Create(HWND parent, int id, Bounds bounds, HFONT font, int inset) {
+void ListPanel::Create(HWND parent, int id, Bounds bounds, HFONT font, int inset, const std::wstring& name) {
     font_ = font;
     inset_ = inset;
     {
@@ -53,6 +54,7 @@ void ListPanel::Create(HWND parent, int id, Bounds bounds, HFONT font, int inset
     lines_.Reset({});
     CreateHandle(L"TListPanel", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL,
                  WS_EX_CLIENTEDGE, L"", parent, bounds, 0, id, CS_DBLCLKS);
+    accessibility_.emplace(Handle(), name, [this] { return CaretLine(); });
     UpdateScrollBars();
 }
 
@@ -62,12 +64,15 @@ void ListPanel::SetProgressLine(std::wstring line) {
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void ListPanel::SetListText(std::string_view text) {
+void ListPanel::SetListText(std::string_view text, const std::optional<Place>& place) {
     lines_.Reset(text);
-    caret_.TextStart(false);
-    firstLine_ = firstColumn_ = 0;
-    UpdateScrollBars();
+    const Place at = place.value_or(Place{});
+    caret_.MoveTo(at.caret, false);
+    firstLine_ = at.firstLine;
+    firstColumn_ = at.firstColumn;
+    UpdateScrollBars();  // clamps the view to the text
     PlaceCaret();
+    accessibility_->TextChanged(caret_.Caret().line);
     // The frame goes with the text: the scroll bars are drawn anew with it.
     RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
 }
@@ -89,6 +94,13 @@ std::size_t ListPanel::Columns() const {
     return static_cast<std::size_t>(std::max<LONG>((client.right - inset_) / cellWidth_, 1));
 }
 
+// The text is as wide as its longest line and a caret after it.
+std::size_t ListPanel::CaretPlaces() const {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    return Grid().CaretPlaces(client.right, CaretWidth());
+}
+
 // Each bar shows only while the text does not fit; showing one narrows the room for the
 // other, so they are set until the view's size stays.
 void ListPanel::UpdateScrollBars() {
@@ -101,7 +113,7 @@ void ListPanel::UpdateScrollBars() {
                             static_cast<UINT>(Rows())};
         SetScrollInfo(Handle(), SB_VERT, &vertical, TRUE);
         SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE, 0, static_cast<int>(lines_.Longest()),
-                              static_cast<UINT>(Columns())};
+                              static_cast<UINT>(CaretPlaces())};
         SetScrollInfo(Handle(), SB_HORZ, &horizontal, TRUE);
         RECT after;
         GetClientRect(Handle(), &after);
@@ -114,9 +126,9 @@ void ListPanel::UpdateScrollBars() {
 }
 
 void ListPanel::ScrollTo(std::size_t firstLine, std::size_t firstColumn) {
-    const std::size_t rows = Rows(), columns = Columns();
+    const std::size_t rows = Rows(), places = CaretPlaces();
     firstLine = std::min(firstLine, lines_.Count() > rows ? lines_.Count() - rows : 0);
-    firstColumn = std::min(firstColumn, lines_.Longest() + 1 > columns ? lines_.Longest() + 1 - columns : 0);
+    firstColumn = std::min(firstColumn, lines_.Longest() + 1 > places ? lines_.Longest() + 1 - places : 0);
     if (firstLine == firstLine_ && firstColumn == firstColumn_) return;
     firstLine_ = firstLine;
     firstColumn_ = firstColumn;
@@ -174,18 +186,15 @@ void ListPanel::ScrollByWheel(int delta, bool sideways) {
         ScrollTo(Moved(firstLine_, -by), firstColumn_);
 }
 
-// After the caret moved: the view follows it, and the selection is drawn anew.
-void ListPanel::CaretMoved() {
-    const TextPoint caret = caret_.Caret();
-    const std::size_t rows = Rows(), columns = Columns();
-    std::size_t line = firstLine_, column = firstColumn_;
-    if (caret.line < line) line = caret.line;
-    if (caret.line >= line + rows) line = caret.line - rows + 1;
-    if (caret.column < column) column = caret.column;
-    if (caret.column >= column + columns) column = caret.column - columns + 1;
-    ScrollTo(line, column);
+// The selection is drawn anew, and accessibility clients are told.
+void ListPanel::CaretMoved(bool viewFollows) {
+    if (viewFollows) {
+        const TextPoint first = Grid().FirstToShow(caret_.Caret(), Rows(), CaretPlaces());
+        ScrollTo(first.line, first.column);
+    }
     PlaceCaret();
     InvalidateRect(Handle(), nullptr, FALSE);
+    accessibility_->CaretMoved(caret_.Caret().line);
 }
 
 void ListPanel::PlaceCaret() const {
@@ -215,8 +224,8 @@ bool ListPanel::OnKey(WPARAM key) {
         case VK_END: control ? caret_.TextEnd(shift) : caret_.LineEnd(shift); break;
         case 'A':
             if (!control) return false;
-            caret_.SelectAll();
-            break;
+            SelectAll();
+            return true;
         case 'C':
         case VK_INSERT:
             if (!control) return false;
@@ -238,10 +247,49 @@ void ListPanel::ExtendToPointer() {
     CaretMoved();
 }
 
+// The caret goes to the end of the text, out of view maybe: the view stays where the user reads.
+void ListPanel::SelectAll() {
+    caret_.SelectAll();
+    CaretMoved(false);
+}
+
 void ListPanel::CopySelection() const {
     const auto [first, end] = caret_.Selection();
     if (first == end) return;
     CopyListText(Handle(), lines_.Text().substr(first, end - first));
+}
+
+bool ListPanel::ShowContextMenu(LPARAM screen) {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    POINT at{GET_X_LPARAM(screen), GET_Y_LPARAM(screen)};
+    if (screen == -1) {
+        // Under the caret's cell, kept inside the panel when the caret is out of view.
+        const TextGrid grid = Grid();
+        const TextPoint caret = caret_.Caret();
+        at = {std::clamp<int>(grid.X(caret.column), 0, client.right),
+              std::clamp<int>(grid.Y(caret.line) + lineHeight_, 0, client.bottom)};
+        ClientToScreen(Handle(), &at);
+    } else {
+        // Over a scroll bar the system offers the bar's own menu.
+        POINT inside = at;
+        ScreenToClient(Handle(), &inside);
+        if (!PtInRect(&client, inside)) return false;
+    }
+    SetFocus(Handle());  // the selection shows while the menu is open
+    switch (ChoosePanelCommand(Handle(), at, caret_.HasSelection())) {
+        case PanelCommand::Copy: CopySelection(); break;
+        case PanelCommand::SelectAll: SelectAll(); break;
+        case PanelCommand::None: break;
+    }
+    return true;
+}
+
+std::wstring ListPanel::CaretLine() const {
+    const std::string_view line = lines_.Line(caret_.Caret().line);
+    std::wstring wide(line.size(), L'\0');
+    wide.resize(WidenAnsi(line, wide.data(), wide.size()));
+    return wide;
 }
 
 LRESULT ListPanel::GetText(std::size_t room, wchar_t* out) const {
@@ -369,6 +417,13 @@ LRESULT ListPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             selecting_ = false;
             KillTimer(Handle(), kAutoScrollTimer);
             return 0;
+        case WM_CONTEXTMENU:
+            if (ShowContextMenu(lParam)) return 0;
+            break;
+        case WM_GETOBJECT:
+            if (!accessibility_) break;  // asked while the window is made
+            if (const LRESULT object = accessibility_->Answer(wParam, lParam)) return object;
+            break;
         case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
         case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
         case WM_MOUSEWHEEL: ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam), false); return 0;

@@ -4,15 +4,19 @@
 // keeps no copy of the list: it finds the line starts of the text the window keeps and
 // draws only the lines in view, so a list of a million lines shows, scrolls and goes away
 // as quickly as one of ten. A caret and a selection work as in any read-only text field;
-// Ctrl+C copies the selection. It answers WM_GETTEXT, WM_GETTEXTLENGTH and the edit
-// control's line and selection messages, for tests and screen readers.
+// Ctrl+C copies the selection, Ctrl+A selects the whole text where the view is, and the
+// context menu offers both. It answers WM_GETTEXT, WM_GETTEXTLENGTH and the edit
+// control's line and selection messages, for tests and screen readers, and speaks to
+// accessibility clients as a read-only text (ui/list_panel_accessible.h).
 
 #include <windows.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "ui/list_panel_accessible.h"
 #include "ui/text_caret.h"
 #include "ui/text_grid.h"
 #include "ui/text_lines.h"
@@ -22,10 +26,20 @@ namespace quorvel {
 
 class ListPanel : public Window {
 public:
-    // inset: the room between the panel's edge and its text, in pixels.
-    void Create(HWND parent, int id, Bounds bounds, HFONT font, int inset);
-    // Shows the text from its top; the caller keeps the text unchanged while it is shown.
-    void SetListText(std::string_view text);
+    // Where the reader is in the text shown: the first line and column in view, and the caret.
+    struct Place {
+        std::size_t firstLine = 0, firstColumn = 0;
+        TextPoint caret;
+    };
+
+    // inset: the room between the panel's edge and its text, in pixels; name: the text of
+    // its label, which accessibility clients read as its name.
+    void Create(HWND parent, int id, Bounds bounds, HFONT font, int inset, const std::wstring& name);
+    Place CurrentPlace() const { return {firstLine_, firstColumn_, caret_.Caret()}; }
+    // Shows the text from its top, or at a place taken earlier with CurrentPlace (the list
+    // of the same folder made again), each part clamped to the new text; either way without
+    // a selection. The caller keeps the text unchanged while it is shown.
+    void SetListText(std::string_view text, const std::optional<Place>& place = std::nullopt);
     // A line shown in the text's place while the panel waits for its text, such as how far
     // the work on it got; not part of the text. Empty: none.
     void SetProgressLine(std::wstring line);
@@ -38,15 +52,22 @@ private:
     TextGrid Grid() const;
     std::size_t Rows() const;
     std::size_t Columns() const;
+    std::size_t CaretPlaces() const;
     void UpdateScrollBars();
     void ScrollTo(std::size_t firstLine, std::size_t firstColumn);
     void Scroll(int bar, WORD request);
     void ScrollByWheel(int delta, bool sideways);
-    void CaretMoved();
+    // After the caret moved: the view follows it unless told to stay where it is.
+    void CaretMoved(bool viewFollows = true);
     void PlaceCaret() const;
     bool OnKey(WPARAM key);
     void ExtendToPointer();
+    void SelectAll();
     void CopySelection() const;
+    // screen: where the menu was asked for, or -1 for the keyboard's menu, which opens at
+    // the caret; false when the point is not the panel's to answer.
+    bool ShowContextMenu(LPARAM screen);
+    std::wstring CaretLine() const;
     LRESULT GetText(std::size_t room, wchar_t* out) const;
 
     HFONT font_ = nullptr;
@@ -60,6 +81,8 @@ private:
     bool selecting_ = false;  // the left button is held since it went down in the panel
     bool updatingBars_ = false;
     int wheelRest_ = 0, sidewaysWheelRest_ = 0;  // wheel turns too small to scroll yet
+    // Last, so that it goes first: clients are cut off before the text goes.
+    std::optional<PanelAccessibility> accessibility_;
 };
 
 }  // namespace quorvel

@@ -1,5 +1,8 @@
 #include "ui/main_form.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/list_output.h"
 #include "platform/text_codec.h"
 #include "ui/control_ids.h"
@@ -13,6 +16,8 @@ namespace {
 constexpr SIZE kClient{610, 403};
 // The room between the list panel's edge and its text.
 constexpr int kPanelInset = 1;
+// The list panel's label, which is also the panel's name for screen readers.
+constexpr wchar_t kFilesLabel[] = L"Файлы:";
 
 // Drawn by the window beneath everything else, in this order.
 constexpr Bevel kBevels[] = {
@@ -97,13 +102,13 @@ void TForm1::CreateControls() {
     button(SBut_Close, kIdSButClose, 504, L"Выход", pictures_.close);
     label(Lab_Drive, kIdLabDrive, 8, 8, L"Диск:");
     label(Lab_Dir, kIdLabDir, 8, 48, L"Папка:");
-    label(Lab_File, kIdLabFile, 216, 8, L"Файлы:");
+    label(Lab_File, kIdLabFile, 216, 8, kFilesLabel);
     Lab_Count.Create(form, kIdLabCount, at({6, 338, 203, 13}), L"", SS_CENTER);
     Lab_Count.SetFont(font_.get());
     driveCombo_.Create(form, kIdDCBox, at({8, 24, 200, 19}), font_.get(), at, pictures_);
     folderList_.Create(form, kIdDLBox, at({8, 64, 200, 265}), at, pictures_);
     folderList_.SetFont(font_.get());
-    REdit_FList.Create(form, kIdREditFList, at({216, 24, 386, 329}), listFont_.get(), at(kPanelInset));
+    REdit_FList.Create(form, kIdREditFList, at({216, 24, 386, 329}), listFont_.get(), at(kPanelInset), kFilesLabel);
     CBox_FSize.Create(form, kIdCBoxFSize, at({24, 370, 121, 21}), L"Размер файлов", true);
     CBox_FSize.SetFont(font_.get());
 
@@ -138,9 +143,14 @@ void TForm1::StartWantedRebuild() {
         if (!rebuild_.Running()) EndRebuild();
         throw;
     }
+    // The list of the folder listed last, made again by the size box, keeps the reader's
+    // place; a rebuild that replaces a running one keeps the place that one kept.
+    if (!rebuild_.Running())
+        keptPlace_ = job.folderPath == listedFolder_ ? std::optional(REdit_FList.CurrentPlace()) : std::nullopt;
     // The panel shows the list in place, so it lets go of it first; the old list goes
     // before the new one is made, so that the two lists of a large folder never share memory.
     REdit_FList.SetListText({});
+    listedFolder_.clear();
     std::string().swap(SList_FList);
     rebuild_.Start(std::move(job));
     SetTimer(Handle(), kProgressTimer, kProgressInterval, nullptr);
@@ -156,9 +166,11 @@ void TForm1::ShowRebuiltList() {
     }
     // A newer request takes its place, or it was called off.
     if (!result || rebuildWanted_) return;
+    const std::wstring folder = result->folderPath;
     ListDocument document = folderScan_.TakeList(std::move(*result));
     SList_FList = std::move(document.text);
-    REdit_FList.SetListText(SList_FList);
+    REdit_FList.SetListText(SList_FList, std::exchange(keptPlace_, std::nullopt));
+    listedFolder_ = folder;
     countCaption_ = FromCp1251(document.countCaption);
     EndRebuild();
 }
@@ -204,8 +216,11 @@ void TForm1::ShowPointer() {
 bool TForm1::RefusesInput(const MSG& message) const {
     if (!Rebuilding()) return false;
     const UINT m = message.message;
-    const bool keys = m >= WM_KEYFIRST && m <= WM_KEYLAST && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP &&
-                      m != WM_SYSCHAR && m != WM_SYSDEADCHAR;
+    // The system's keys move, minimise and close the window; Shift+F10 among them opens a
+    // control's menu.
+    const bool systemKey = m == WM_SYSKEYDOWN || m == WM_SYSKEYUP || m == WM_SYSCHAR || m == WM_SYSDEADCHAR;
+    const bool menuKey = m == WM_SYSKEYDOWN && message.wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0;
+    const bool keys = (m >= WM_KEYFIRST && m <= WM_KEYLAST && !systemKey) || menuKey;
     const bool clicks = (m >= WM_LBUTTONDOWN && m <= WM_MOUSELAST) || (m >= WM_NCLBUTTONDOWN && m <= WM_NCXBUTTONDBLCLK);
     if (!keys && !clicks) return false;
     for (const HWND control : {folderList_.Handle(), driveCombo_.Handle(), CBox_FSize.Handle(), REdit_FList.Handle(),

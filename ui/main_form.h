@@ -3,6 +3,7 @@
 // right, the count and the size box under the folder view, and Copy, Save, Help and Exit
 // along the bottom edge.
 
+#include <optional>
 #include <string>
 
 #include "listing/folder_scan.h"
@@ -92,6 +93,9 @@ private:
     bool progressShown_ = false;
     bool hourglass_ = false;
     std::wstring countCaption_;  // of the list shown
+    std::wstring listedFolder_;  // the folder of the list the panel shows
+    // Where the reader was in the list that the running rebuild makes again.
+    std::optional<ListPanel::Place> keptPlace_;
 };
 
 }  // namespace quorvel

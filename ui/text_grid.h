@@ -20,6 +20,28 @@ struct TextGrid {
     }
     int Y(std::size_t line) const { return top + (static_cast<int>(line) - static_cast<int>(firstLine)) * lineHeight; }
 
+    // Caret places across a view that wide: a place is in view while a caret of that width
+    // drawn there fits whole, so the place after the last character that fits is one too.
+    std::size_t CaretPlaces(int width, int caretWidth) const {
+        const int room = width - left - caretWidth;
+        return room < 0 ? 1 : static_cast<std::size_t>(room / cellWidth) + 1;
+    }
+
+    // The first line and column in view that show the caret: the same while it is in view,
+    // else moved the least that brings it in. rows: whole lines in view.
+    TextPoint FirstToShow(TextPoint caret, std::size_t rows, std::size_t places) const {
+        TextPoint first{firstLine, firstColumn};
+        if (caret.line < first.line)
+            first.line = caret.line;
+        else if (caret.line >= first.line + rows)
+            first.line = caret.line - rows + 1;
+        if (caret.column < first.column)
+            first.column = caret.column;
+        else if (caret.column >= first.column + places)
+            first.column = caret.column - places + 1;
+        return first;
+    }
+
     // The caret place nearest to a point, which may lie outside the view: the row under it,
     // the boundary between characters nearest to it, within the text.
     TextPoint PointAt(int x, int y, const TextLines& lines) const {

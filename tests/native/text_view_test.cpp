@@ -110,6 +110,7 @@ TEST_F(CaretTest, ShiftSelectsAndAPlainMoveCollapses) {
     EXPECT_EQ(Selected(), text.substr(0, lines.Start(3) + 2));
     caret.SelectAll();
     EXPECT_EQ(Selected(), text);
+    EXPECT_EQ(caret.Caret(), (TextPoint{4, 0})) << "the caret at the selection's end";
 }
 
 TEST_F(CaretTest, WordsAreRunsBetweenBlanks) {
@@ -163,6 +164,47 @@ TEST(TextGrid, PointsMapToTheNearestCaretPlace) {
     for (const auto& c : cases) EXPECT_EQ(grid.PointAt(c.x, c.y, lines), c.point) << c.x << "," << c.y;
     EXPECT_EQ(grid.X(3), 2);
     EXPECT_EQ(grid.Y(2), 17);
+}
+
+// The view moves only for a caret out of view, and then the least. The panel at 96 dpi:
+// cells 8 pixels wide from 1 pixel in, 366 pixels of client area beside the vertical bar.
+TEST(TextGrid, ScrollsOnlyToBringTheCaretIntoView) {
+    const TextGrid grid{1, 1, 8, 13, 10, 0};  // in view from line 10
+    const struct {
+        int width, caretWidth;
+        std::size_t places;
+    } widths[] = {
+        {366, 1, 46},  // 45 characters and the caret after them
+        {366, 2, 46},
+        {362, 1, 46},  // the caret after column 45 just fits
+        {361, 1, 45},  // it does not
+        {4, 2, 1},     // narrower than a cell: still one place
+        {0, 1, 1},
+    };
+    for (const auto& w : widths) EXPECT_EQ(grid.CaretPlaces(w.width, w.caretWidth), w.places) << w.width << "/" << w.caretWidth;
+
+    const std::size_t rows = 5, places = 46;
+    const struct {
+        std::size_t firstColumn;
+        TextPoint caret, first;
+    } cases[] = {
+        {0, {12, 45}, {10, 0}},  // at the end of a 45-character line: nothing moves
+        {0, {14, 0}, {10, 0}},   // on the last whole line
+        {0, {12, 46}, {10, 1}},  // one place past the right edge: one column
+        {0, {12, 60}, {10, 15}},
+        {0, {9, 3}, {9, 0}},     // the line above the view
+        {0, {15, 3}, {11, 0}},   // the line under it, seen in part
+        {0, {40, 0}, {36, 0}},
+        {5, {12, 2}, {10, 2}},   // left of the view
+        {5, {12, 50}, {10, 5}},  // the last place in view
+        {5, {12, 51}, {10, 6}},
+    };
+    for (const auto& c : cases) {
+        TextGrid view = grid;
+        view.firstColumn = c.firstColumn;
+        EXPECT_EQ(view.FirstToShow(c.caret, rows, places), c.first)
+            << "from column " << c.firstColumn << ", caret " << c.caret.line << ":" << c.caret.column;
+    }
 }
 
 }  // namespace

@@ -203,11 +203,12 @@ TEST_F(CommandLine, ExistingOutputInTheListedFolderIsListedWithItsOldSizeThenRep
 }
 
 // A run that succeeds, to a new file and over the one it wrote before, loads none of the
-// libraries of the windows, the save dialog or the rich edit: they cost it its start.
+// libraries of the windows, the save dialog, the rich edit or accessibility: they cost it
+// its start.
 TEST_F(CommandLine, SuccessfulRunLoadsNoLibraryOfTheWindows) {
     const std::set<std::wstring> windowLibraries{L"user32.dll",   L"gdi32.dll",  L"comctl32.dll", L"comdlg32.dll",
                                                  L"riched20.dll", L"shell32.dll", L"ole32.dll",    L"mpr.dll",
-                                                 L"msimg32.dll",  L"imm32.dll"};
+                                                 L"msimg32.dll",  L"imm32.dll",   L"oleacc.dll",   L"oleaut32.dll"};
     for (const char* run : {"to a new file", "over the last one"}) {
         SCOPED_TRACE(run);
         const testing::LibrariesOfRun watched = testing::LaunchWatchingLibraries(L" " + docs + L" " + scratch.Path() + L"\\out.txt", start);

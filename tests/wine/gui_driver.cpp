@@ -181,6 +181,13 @@ void DoubleClick(HWND window, POINT at) {
     Sleep(100);
 }
 
+void RightClick(HWND window, POINT at) {
+    const POINT screen = OnScreen(window, at);
+    MoveTo(screen);
+    Send(MouseAt(screen, MOUSEEVENTF_RIGHTDOWN));
+    Send(MouseAt(screen, MOUSEEVENTF_RIGHTUP));
+}
+
 void MouseDown(HWND window, POINT at) {
     const POINT screen = OnScreen(window, at);
     MoveTo(screen);
@@ -310,6 +317,46 @@ std::string PanelText(HWND panel) {
         if (c == L'\r') text += L'\n';
     }
     return Ansi(text);
+}
+
+std::vector<WinEvent> WinEventLog::heard_;
+
+WinEventLog::WinEventLog(DWORD processId)
+    : hook_(SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, Hear, processId, 0, WINEVENT_OUTOFCONTEXT)) {
+    if (!hook_) throw std::runtime_error("cannot hook the accessibility events");
+    heard_.clear();
+}
+
+WinEventLog::~WinEventLog() { UnhookWinEvent(hook_); }
+
+void CALLBACK WinEventLog::Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD) {
+    heard_.push_back({event, window, object});
+}
+
+void WinEventLog::Clear() {
+    Heard();
+    heard_.clear();
+}
+
+bool WinEventLog::WaitFor(WinEvent event, DWORD timeout) {
+    return WaitUntil(
+        [&] {
+            const std::vector<WinEvent> heard = Heard();
+            return std::find(heard.begin(), heard.end(), event) != heard.end();
+        },
+        timeout);
+}
+
+std::vector<WinEvent> WinEventLog::Heard() {
+    // The events come as messages to this thread; those sent before now are in its queue
+    // after a short while.
+    const DWORD end = GetTickCount() + 200;
+    do {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        Sleep(10);
+    } while (GetTickCount() < end);
+    return heard_;
 }
 
 }  // namespace quorvel::testing

@@ -42,6 +42,7 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeout = 10000);
 
 // Input, at a point of a window's client area.
 void Click(HWND window, POINT at);
+void RightClick(HWND window, POINT at);
 void DoubleClick(HWND window, POINT at);
 void MouseDown(HWND window, POINT at);
 void MouseUp();
@@ -69,5 +70,34 @@ std::string PanelText(HWND panel);
 // How many pixels of the window's client area on screen are as dark as text: what it
 // shows besides its text, such as a line telling how far some work got.
 int DarkPixels(HWND window);
+
+// The accessibility events of one process, as a screen reader hears them: out of its
+// context, on this thread, while it waits for them. One log at a time: the system's call
+// carries nothing that would tell two apart.
+struct WinEvent {
+    DWORD event;
+    HWND window;
+    LONG object;
+    bool operator==(const WinEvent&) const = default;
+};
+class WinEventLog {
+public:
+    explicit WinEventLog(DWORD processId);
+    ~WinEventLog();
+    WinEventLog(const WinEventLog&) = delete;
+    WinEventLog& operator=(const WinEventLog&) = delete;
+
+    // Forgets what was heard so far, once the events already sent have arrived.
+    void Clear();
+    // Waits until the event is heard; false when it is not within the timeout.
+    bool WaitFor(WinEvent event, DWORD timeout = 3000);
+    // What was heard, once the events already sent have arrived.
+    std::vector<WinEvent> Heard();
+
+private:
+    static void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD);
+    static std::vector<WinEvent> heard_;
+    HWINEVENTHOOK hook_;
+};
 
 }  // namespace quorvel::testing

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+#include <wrl/client.h>
+
 #include <algorithm>
+#include <functional>
 
 #include "tests/wine/gui_driver.h"
 #include "tests/wine/held_clipboard.h"
@@ -50,12 +54,55 @@ protected:
     std::string StartList(bool sizes) const { return ExpectedList(start, {{"a.txt", 1}, {"B.txt", 22}}, sizes); }
     std::string SubList() const { return ExpectedList(sub, {{"s.txt", 3}}, true); }
     static HWND Panel(const RunningProgram& p) { return p.Control(kIdREditFList); }
+    // A folder with files enough for a list longer than the panel: "file 10.txt" of 10
+    // bytes and on; gives them in their listed order.
+    std::vector<ListedFile> FillFolder(const std::wstring& folder, int files) const {
+        scratch.Folder(folder);
+        std::vector<ListedFile> listed;
+        for (int size = 10; size < 10 + files; ++size) {
+            const std::string name = "file " + std::to_string(size) + ".txt";
+            scratch.File(folder + L"\\" + std::wstring(name.begin(), name.end()), std::string(size, 'x'));
+            listed.push_back({name, static_cast<std::uint64_t>(size)});
+        }
+        return listed;
+    }
     static std::wstring Count(const RunningProgram& p) { return TextOf(p.Control(kIdLabCount)); }
     static void ClickButton(const RunningProgram& p, int id) { Click(p.Control(id), Centre(p.Control(id))); }
 
     ScratchFolder scratch;
     std::wstring start, sub;
 };
+
+// The panel as the edit control's messages tell it.
+LRESULT FirstLine(HWND panel) { return SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0); }
+
+std::pair<std::size_t, std::size_t> Selection(HWND panel) {
+    DWORD first = 0, end = 0;
+    SendMessageW(panel, EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&end));
+    return {first, end};
+}
+
+// Where the cell of the character at that offset begins.
+POINT CellStart(HWND panel, std::size_t offset) {
+    const LRESULT position = SendMessageW(panel, EM_POSFROMCHAR, offset, 0);
+    return {static_cast<SHORT>(LOWORD(position)), static_cast<SHORT>(HIWORD(position))};
+}
+
+int LineHeight(HWND panel) { return CellStart(panel, PanelText(panel).find("\r\n") + 2).y - CellStart(panel, 0).y; }
+
+// Half a line down from where a character's cell begins, a pixel to its right: a click
+// there puts the caret before the character.
+POINT At(HWND panel, std::size_t offset) {
+    const POINT cell = CellStart(panel, offset);
+    return {cell.x + 1, cell.y + LineHeight(panel) / 2};
+}
+
+// Where a line of the text begins.
+std::size_t LineStart(const std::string& text, std::size_t line) {
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < line; ++i) at = text.find("\r\n", at) + 2;
+    return at;
+}
 
 TEST_F(MainWindow, OpensWithTheStartFolderListedWithSizes) {
     RunningProgram program(start);
@@ -243,14 +290,8 @@ TEST_F(MainWindow, PanelSelectionIsCopiedAsTheListsBytes) {
     RunningProgram program(start);
     const HWND panel = Panel(program);
     const std::string list = StartList(true);
-    const std::size_t line1 = list.find("\r\n") + 2, line2 = list.find("\r\n", line1) + 2;
-    // Half a line down from where a character's cell begins, a pixel to its right.
-    const auto at = [&](std::size_t offset) {
-        const LRESULT position = SendMessageW(panel, EM_POSFROMCHAR, offset, 0);
-        const int lineHeight = static_cast<SHORT>(HIWORD(SendMessageW(panel, EM_POSFROMCHAR, line1, 0))) -
-                               static_cast<SHORT>(HIWORD(SendMessageW(panel, EM_POSFROMCHAR, 0, 0)));
-        return POINT{static_cast<SHORT>(LOWORD(position)) + 1, static_cast<SHORT>(HIWORD(position)) + lineHeight / 2};
-    };
+    const std::size_t line1 = LineStart(list, 1), line2 = LineStart(list, 2);
+    const auto at = [&](std::size_t offset) { return At(panel, offset); };
     const auto copied = [&](std::initializer_list<WORD> keys, WORD key) {
         OpenClipboard(nullptr);
         EmptyClipboard();
@@ -259,11 +300,7 @@ TEST_F(MainWindow, PanelSelectionIsCopiedAsTheListsBytes) {
         WaitUntil([] { return !ClipboardBytes().empty(); }, 3000);
         return ClipboardBytes();
     };
-    const auto selection = [&] {
-        DWORD first = 0, end = 0;
-        SendMessageW(panel, EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&end));
-        return std::make_pair(static_cast<std::size_t>(first), static_cast<std::size_t>(end));
-    };
+    const auto selection = [&] { return Selection(panel); };
 
     // Dragged from the start of the first file's line to after the second file's name.
     MouseDown(panel, at(line1));
@@ -285,6 +322,243 @@ TEST_F(MainWindow, PanelSelectionIsCopiedAsTheListsBytes) {
     PressKeys({VK_CONTROL}, 'A');
     EXPECT_EQ(copied({VK_CONTROL}, 'C'), list + '\0');
     EXPECT_EQ(PanelText(panel), list) << "read-only: the keys changed nothing";
+}
+
+// A caret already in view, and Ctrl+A, leave the reading place as it is.
+TEST_F(MainWindow, PanelViewStaysForACaretInViewAndForCtrlA) {
+    const std::vector<ListedFile> files = FillFolder(L"Many", 80);
+    RunningProgram program(scratch / L"Many");
+    const HWND panel = Panel(program);
+    const std::string list = ExpectedList(scratch / L"Many", files, true);
+    ASSERT_EQ(PanelText(panel), list);
+    Click(panel, At(panel, LineStart(list, 1)));
+    PressKey(VK_NEXT);
+    ASSERT_TRUE(WaitUntil([&] { return FirstLine(panel) > 0; }, 3000));
+    const LRESULT first = FirstLine(panel);
+    const int left = CellStart(panel, 0).x;  // the horizontal position
+
+    // A file line is 45 characters; the caret after them fits in the panel at this size.
+    const std::size_t line = static_cast<std::size_t>(first) + 2;
+    const std::size_t start = LineStart(list, line), end = LineStart(list, line + 1) - 2;
+    ASSERT_EQ(end - start, 45u);
+    UINT caretWidth = 1;
+    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &caretWidth, 0);
+    ASSERT_LE(CellStart(panel, end).x + static_cast<int>(caretWidth), ClientSize(panel).cx);
+    const auto caretAtTheEnd = [&](std::size_t anchor, const char* how) {
+        EXPECT_TRUE(WaitUntil([&] { return Selection(panel) == std::make_pair(anchor, end); }, 3000)) << how;
+        EXPECT_EQ(CellStart(panel, 0).x, left) << how;
+        EXPECT_EQ(FirstLine(panel), first) << how;
+    };
+    Click(panel, At(panel, start));
+    PressKey(VK_END);
+    caretAtTheEnd(end, "End");
+    Click(panel, At(panel, start));
+    PressKeys({VK_SHIFT}, VK_END);
+    caretAtTheEnd(start, "Shift+End");
+    Click(panel, At(panel, end));  // just right of the size
+    caretAtTheEnd(end, "a click right of the size");
+
+    PressKeys({VK_CONTROL}, 'A');
+    EXPECT_TRUE(WaitUntil([&] { return Selection(panel) == std::make_pair(std::size_t{0}, list.size()); }, 3000));
+    EXPECT_EQ(FirstLine(panel), first);
+    EXPECT_EQ(CellStart(panel, 0).x, left);
+}
+
+// The menu of a read-only text field: on a right click at the pointer, from the keyboard
+// at the caret.
+TEST_F(MainWindow, PanelContextMenuCopiesAndSelectsAll) {
+    RunningProgram program(start);
+    const HWND panel = Panel(program);
+    const std::string list = StartList(true);
+    const std::size_t line1 = LineStart(list, 1);
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    const auto menu = [&] { return program.WaitForWindow(L"#32768", 3000); };
+    const auto closed = [&] { return WaitUntil([&] { return program.WaitForWindow(L"#32768", 0) == nullptr; }, 3000); };
+    // The menu holds its two items one under the other.
+    const auto choose = [&](HWND shown, int item) {
+        RECT place;
+        GetWindowRect(shown, &place);
+        POINT at{(place.left + place.right) / 2, place.top + (place.bottom - place.top) * (2 * item + 1) / 4};
+        ScreenToClient(shown, &at);
+        Click(shown, at);
+    };
+    const auto pointerIsAtTheTopLeftOf = [&](HWND shown) {
+        POINT pointer;
+        GetCursorPos(&pointer);
+        RECT place;
+        GetWindowRect(shown, &place);
+        return place.left == pointer.x && place.top == pointer.y;
+    };
+
+    RightClick(panel, At(panel, line1));
+    HWND shown = menu();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(pointerIsAtTheTopLeftOf(shown));
+    EXPECT_EQ(FocusOf(program.ThreadId()), panel);
+    choose(shown, 0);  // Copy, greyed without a selection
+    Sleep(300);
+    EXPECT_EQ(ClipboardBytes(), "(nothing)") << "nothing to copy";
+    if (program.WaitForWindow(L"#32768", 0)) PressKey(VK_ESCAPE);
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(Selection(panel), std::make_pair(std::size_t{0}, std::size_t{0})) << "a right click leaves the caret";
+
+    RightClick(panel, At(panel, line1));
+    shown = menu();
+    ASSERT_NE(shown, nullptr);
+    choose(shown, 1);  // Select all
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(WaitUntil([&] { return Selection(panel) == std::make_pair(std::size_t{0}, list.size()); }, 3000));
+    RightClick(panel, At(panel, line1));
+    shown = menu();
+    ASSERT_NE(shown, nullptr);
+    choose(shown, 0);  // Copy
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardBytes() == list + '\0'; }, 3000)) << ClipboardBytes();
+    EXPECT_TRUE(closed());
+
+    // From the keyboard the menu opens under the caret's cell.
+    Click(panel, At(panel, line1 + 3));
+    POINT underCaret = CellStart(panel, line1 + 3);
+    underCaret.y += LineHeight(panel);
+    ClientToScreen(panel, &underCaret);
+    const auto opensUnderTheCaret = [&](const char* how, const std::function<void()>& press) {
+        press();
+        const HWND shown = menu();
+        ASSERT_NE(shown, nullptr) << how;
+        RECT place;
+        GetWindowRect(shown, &place);
+        EXPECT_EQ(place.left, underCaret.x) << how;
+        EXPECT_EQ(place.top, underCaret.y) << how;
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(closed()) << how;
+    };
+    opensUnderTheCaret("Shift+F10", [] { PressKeys({VK_SHIFT}, VK_F10); });
+    opensUnderTheCaret("the menu key", [] { PressKey(VK_APPS); });
+    EXPECT_EQ(PanelText(panel), list);
+}
+
+// A list of the folder listed last, made again by the size box, is read on where the user
+// was, clamped to the new list; another folder's list starts at its top.
+TEST_F(MainWindow, SizeBoxKeepsTheReadingPlace) {
+    const std::vector<ListedFile> files = FillFolder(L"Many", 80);
+    const std::wstring many = scratch / L"Many";
+    const std::vector<ListedFile> more = FillFolder(L"Many\\More", 80);
+    RunningProgram program(many);
+    const HWND panel = Panel(program), box = program.Control(kIdCBoxFSize);
+    const std::string withSizes = ExpectedList(many, files, true), without = ExpectedList(many, files, false);
+    ASSERT_EQ(PanelText(panel), withSizes);
+    const auto lineOf = [](const std::string& text, std::size_t offset) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+    };
+    Click(panel, At(panel, LineStart(withSizes, 3) + 4));
+    PressKey(VK_NEXT);
+    PressKeys({VK_SHIFT}, VK_DOWN);  // a selection, which goes
+    ASSERT_TRUE(WaitUntil([&] { return FirstLine(panel) > 0 && Selection(panel).first != Selection(panel).second; }, 3000));
+    const LRESULT first = FirstLine(panel);
+    const std::size_t caretLine = lineOf(withSizes, Selection(panel).second);
+    const auto placeKept = [&](const std::string& list, const char* how) {
+        EXPECT_TRUE(WaitUntil([&] { return PanelText(panel) == list; })) << how;
+        EXPECT_EQ(FirstLine(panel), first) << how;
+        const std::size_t caret = LineStart(list, caretLine) + 4;
+        EXPECT_EQ(Selection(panel), std::make_pair(caret, caret)) << how;
+    };
+    Click(box, {8, ClientSize(box).cy / 2});
+    placeKept(without, "unticked");
+    PressKey(VK_SPACE);
+    placeKept(withSizes, "ticked again");
+
+    // Into the subfolder: its list from the top.
+    const HWND folders = program.Control(kIdDLBox);
+    ASSERT_EQ(ListItems(folders).back(), L"More");
+    DoubleClick(folders, ListItemCentre(folders, static_cast<int>(ListItems(folders).size()) - 1));
+    EXPECT_TRUE(WaitUntil([&] { return PanelText(panel) == ExpectedList(many + L"\\More", more, true); }));
+    EXPECT_EQ(FirstLine(panel), 0);
+    EXPECT_EQ(Selection(panel), std::make_pair(std::size_t{0}, std::size_t{0}));
+}
+
+std::wstring Wide(const std::string& ansi) {
+    std::wstring wide(ansi.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
+                                    static_cast<int>(wide.size())));
+    return wide;
+}
+
+// COM on the test's thread, as an accessibility client has it.
+struct ComScope {
+    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ~ComScope() {
+        if (SUCCEEDED(started)) CoUninitialize();
+    }
+};
+
+// What a screen reader asks of the panel and hears from it.
+TEST_F(MainWindow, PanelSpeaksToAccessibilityClients) {
+    const ComScope com;
+    RunningProgram program(start);
+    const HWND panel = Panel(program);
+    const std::string list = StartList(true);
+    const auto line = [&](std::size_t index) {
+        const std::size_t from = LineStart(list, index);
+        return Wide(list.substr(from, list.find("\r\n", from) - from));
+    };
+    WinEventLog events(GetProcessId(program.Process()));
+
+    Microsoft::WRL::ComPtr<IAccessible> object;
+    ASSERT_EQ(AccessibleObjectFromWindow(panel, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void**>(object.GetAddressOf())),
+              S_OK);
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto number = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, VARIANT*)) {
+        VARIANT answer;
+        VariantInit(&answer);
+        EXPECT_EQ(((*object.Get()).*ask)(self, &answer), S_OK);
+        EXPECT_EQ(answer.vt, VT_I4);
+        return answer.vt == VT_I4 ? answer.lVal : -1;
+    };
+    const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, BSTR*)) {
+        BSTR answer = nullptr;
+        EXPECT_EQ(((*object.Get()).*ask)(self, &answer), S_OK);
+        std::wstring result = answer ? std::wstring(answer, SysStringLen(answer)) : L"(none)";
+        SysFreeString(answer);
+        return result;
+    };
+    EXPECT_EQ(number(&IAccessible::get_accRole), ROLE_SYSTEM_TEXT);
+    EXPECT_EQ(number(&IAccessible::get_accState), STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE);
+    EXPECT_EQ(text(&IAccessible::get_accName), L"Файлы:");
+    EXPECT_EQ(text(&IAccessible::get_accValue), line(0)) << "the caret at the start";
+    long left = 0, top = 0, width = 0, height = 0;
+    EXPECT_EQ(object->accLocation(&left, &top, &width, &height, self), S_OK);
+    POINT origin{0, 0};
+    ClientToScreen(panel, &origin);
+    const SIZE client = ClientSize(panel);
+    EXPECT_EQ((std::vector<long>{left, top, width, height}), (std::vector<long>{origin.x, origin.y, client.cx, client.cy}));
+
+    // A screen reader follows the focus into the panel and the caret from line to line.
+    Click(panel, At(panel, LineStart(list, 1) + 2));
+    EXPECT_TRUE(events.WaitFor({EVENT_OBJECT_FOCUS, panel, OBJID_CLIENT}));
+    EXPECT_EQ(number(&IAccessible::get_accState), STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
+    EXPECT_EQ(text(&IAccessible::get_accValue), line(1));
+    events.Clear();
+    PressKey(VK_DOWN);
+    EXPECT_TRUE(events.WaitFor({EVENT_OBJECT_LOCATIONCHANGE, panel, OBJID_CARET}));
+    EXPECT_TRUE(events.WaitFor({EVENT_OBJECT_VALUECHANGE, panel, OBJID_CLIENT}));
+    EXPECT_EQ(text(&IAccessible::get_accValue), line(2));
+    events.Clear();
+    PressKey(VK_RIGHT);
+    EXPECT_TRUE(events.WaitFor({EVENT_OBJECT_LOCATIONCHANGE, panel, OBJID_CARET}));
+    const std::vector<WinEvent> heard = events.Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), WinEvent{EVENT_OBJECT_VALUECHANGE, panel, OBJID_CLIENT}), 0)
+        << "the caret stayed on its line";
+
+    // Once the program has gone, the object it gave answers no more, without harm.
+    ClickButton(program, kIdSButClose);
+    EXPECT_EQ(program.WaitForExit(), 0u);
+    VARIANT role;
+    VariantInit(&role);
+    EXPECT_TRUE(FAILED(object->get_accRole(self, &role)));
 }
 
 TEST_F(MainWindow, SizeBoxSwitchesTheSizesByClickAndBySpace) {

@@ -1,14 +1,19 @@
-// The program's window layer under Wine: a control's window goes with its object, and a
-// window that cannot be made is an error.
+// The program's window layer under Wine: a control's window goes with its object, a
+// window that cannot be made is an error, and the list panel's menu says what it offers.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/error.h"
 #include "tests/support/error_message.h"
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/gdi.h"
+#include "ui/list_panel.h"
+#include "ui/list_panel_menu.h"
 
 namespace quorvel {
 namespace {
@@ -53,6 +58,97 @@ TEST_F(WindowLayer, WindowThatCannotBeMadeIsAnError) {
         testing::ErrorMessageOf([&] { label.Create(reinterpret_cast<HWND>(0x12345678), 302, {0, 0, 1, 1}, L"x"); });
     EXPECT_EQ(message.rfind(L"Cannot create window STATIC", 0), 0u) << message;
     EXPECT_EQ(label.Handle(), nullptr);
+}
+
+// A place taken from the panel is shown again in a new text, clamped to it: a rebuild of
+// the same folder may list fewer files, or shorter lines.
+TEST_F(WindowLayer, ListPanelShowsAPlaceAgainClampedToTheNewText) {
+    const auto linesOf = [](int count, const std::string& line) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += line + std::to_string(i) + "\r\n";
+        return text;
+    };
+    const std::string text = linesOf(50, "line "), shortLines = linesOf(50, ""), fewer = linesOf(20, "line ");
+    const Font font = PointFont(L"Courier New", 10, RUSSIAN_CHARSET);
+    ListPanel panel;
+    panel.Create(parent.Handle(), 310, {0, 0, 200, 100}, font.get(), 1, L"Файлы:");
+    const HWND window = panel.Handle();
+    const auto firstLine = [&] { return SendMessageW(window, EM_GETFIRSTVISIBLELINE, 0, 0); };
+    const auto caret = [&] {
+        DWORD first = 0, end = 0;
+        SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&end));
+        return first == end ? static_cast<long>(end) : -1;
+    };
+    const auto offset = [](const std::string& in, std::size_t line, std::size_t column) {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < line; ++i) at = in.find("\r\n", at) + 2;
+        return at + column;
+    };
+
+    panel.SetListText(text);
+    SendMessageW(window, EM_SETSEL, offset(text, 40, 2), offset(text, 40, 6));  // the view follows to line 40
+    const LRESULT first = firstLine();
+    ASSERT_GT(first, 0);
+    const std::size_t rows = 41 - static_cast<std::size_t>(first);
+    const ListPanel::Place place = panel.CurrentPlace();
+
+    const struct {
+        const std::string& text;
+        LRESULT first;
+        std::size_t caret;
+    } cases[] = {
+        {text, first, offset(text, 40, 6)},              // the same text: as it was, without the selection
+        {shortLines, first, offset(shortLines, 40, 2)},  // the caret at the end of its shorter line
+        {fewer, static_cast<LRESULT>(21 - rows), fewer.size()},  // the last lines in view, the caret on the last
+    };
+    for (const auto& c : cases) {
+        panel.SetListText(c.text, place);
+        EXPECT_EQ(firstLine(), c.first) << c.text.size();
+        EXPECT_EQ(caret(), static_cast<long>(c.caret)) << c.text.size();
+    }
+    panel.SetListText(text);
+    EXPECT_EQ(firstLine(), 0) << "another folder's list from its top";
+    EXPECT_EQ(caret(), 0);
+}
+
+// The list panel's menu as the user reads it. It runs a loop of its own, which runs the
+// timer that reads it and leaves it.
+struct MenuItem {
+    std::wstring text;
+    bool greyed;
+    bool operator==(const MenuItem&) const = default;
+};
+std::vector<MenuItem> shownItems;
+
+BOOL CALLBACK ReadMenu(HWND window, LPARAM) {
+    wchar_t name[16] = L"";
+    GetClassNameW(window, name, 16);
+    if (std::wstring(name) != L"#32768") return TRUE;
+    const HMENU menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[64] = L"";
+        GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
+        shownItems.push_back({text, (GetMenuState(menu, i, MF_BYPOSITION) & MF_GRAYED) != 0});
+    }
+    return FALSE;
+}
+
+void CALLBACK ReadMenuAndLeave(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    EnumThreadWindows(GetCurrentThreadId(), ReadMenu, 0);
+    EndMenu();
+}
+
+TEST_F(WindowLayer, PanelMenuOffersCopyGreyedWithoutASelectionAndSelectAll) {
+    ShowWindow(parent.Handle(), SW_SHOW);
+    SetForegroundWindow(parent.Handle());
+    for (const bool hasSelection : {false, true}) {
+        shownItems.clear();
+        SetTimer(nullptr, 0, 200, ReadMenuAndLeave);
+        EXPECT_EQ(ChoosePanelCommand(parent.Handle(), {20, 20}, hasSelection), PanelCommand::None);
+        EXPECT_EQ(shownItems, (std::vector<MenuItem>{{L"Копировать", !hasSelection}, {L"Выделить все", false}}))
+            << hasSelection;
+    }
 }
 
 }  // namespace
