@@ -9,11 +9,15 @@ median of several rounds with the commands alternating:
 - the start of a run: a folder of three files beside a bare windowed program, and the same
   run started from a current directory of 100,000 files;
 - the folder of a million names of 240 characters beside the limit program;
-- the window on the larger folders: opening, the longest time it did not answer,
-  scrolling, the size box, leaving for a small folder, and its peak memory.
+- the window on the larger folders, every path a user takes: started in the folder, and
+  the folder opened from its parent (then scrolling, the size box, leaving for a small
+  folder, and the peak memory), each run alternating with the run it is compared with;
+- a close while the largest list is made beside a minimal window program's close, in
+  Wine's virtual desktop and without a window manager.
 """
 
 import argparse
+import contextlib
 import datetime
 import os
 import statistics
@@ -129,7 +133,7 @@ def folder_sizes(build, data, count, rounds, start):
             f"{median(results['Quorvel n']) / median(results['dir /b']):.2f} (n against dir /b). "
             f"Peak memory {peak(results['Quorvel (sizes)']):.0f} MiB against a bound of the limit program's peak "
             f"+ 1.5 x list text = {bound:.0f} MiB. Per file {quorvel / count * 1e6:.2f} µs.", ""]
-    return lines, quorvel / count * 1e6, quorvel, peak(results["Quorvel (sizes)"])
+    return lines, quorvel / count * 1e6
 
 
 def start_up(build, data, rounds, start):
@@ -183,25 +187,108 @@ def long_names(build, data, rounds, start):
             f"+ 1.5 x list text = {bound:.0f} MiB.", ""]
 
 
-def window(build, data, count):
-    """The window driven on the folder: name -> figure, as gui_open_folder prints them."""
+def gui(build, *arguments):
+    """One run of the window driver: name -> figure, as gui_window prints them."""
     env = dict(os.environ, QUORVEL_EXE=windows_path(program(build, "Quorvel.exe")))
-    output = subprocess.run(["wine", program(build, "gui_open_folder.exe"), windows_path(data), f"files-{count}",
-                             str(count)], env=env, capture_output=True, text=True, stdin=subprocess.DEVNULL,
-                            check=True).stdout.split()
+    done = subprocess.run(["wine", program(build, "gui_window.exe"), *arguments], env=env, capture_output=True,
+                          text=True, stdin=subprocess.DEVNULL)
+    if done.returncode != 0:
+        raise RuntimeError(f"gui_window {arguments[0]} ended with {done.returncode}")
+    output = done.stdout.split()
     return {output[i]: float(output[i + 1]) for i in range(0, len(output), 2)}
 
 
-def window_lines(build, data, count, cli, cli_peak):
-    figures = window(build, data, count)
-    return [f"**Window, {count:,} files**: opening the folder in the folder view until the panel and the count "
-            f"are complete {figures['open']:.3f} s against {cli:.3f} s for the command-line run with sizes "
-            f"(ratio {figures['open'] / cli:.2f}); the longest the window left a message unanswered meanwhile "
-            f"{figures['unanswered']:.2f} s; the slowest of 46 scroll requests (to the end and back, pages "
-            f"down from the top and from the middle) {figures['scroll'] * 1000:.1f} ms; ticking the size box "
-            f"{figures['tick']:.3f} s (ratio {figures['tick'] / cli:.2f} to the command-line run); leaving "
-            f"for an empty subfolder {figures['leave']:.3f} s; peak memory {figures['peak']:.0f} MiB against "
-            f"{cli_peak:.0f} MiB for the command-line run (+{figures['peak'] - cli_peak:.0f} MiB).", ""]
+def spread(values, unit="s", scale=1.0, digits=3):
+    if not values:
+        return "none (quicker than the first report)"
+    values = [v * scale for v in values]
+    unit = f" {unit}" if unit else ""
+    return (f"{statistics.median(values):.{digits}f}{unit} ({min(values):.{digits}f} to "
+            f"{max(values):.{digits}f})")
+
+
+def restart_wine():
+    subprocess.run(["wineserver", "-k"], stderr=subprocess.DEVNULL)
+    subprocess.run(["wineserver", "-w"])
+    subprocess.Popen(["wineserver", "-p"], stderr=subprocess.DEVNULL)
+    subprocess.run(["wine", "cmd", "/c", "exit"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   stdin=subprocess.DEVNULL)
+
+
+@contextlib.contextmanager
+def without_window_manager():
+    """Wine without its virtual desktop, on a display where no window manager runs: there
+    every shown window that is hidden waits two seconds for a window manager to withdraw it."""
+    key = r"HKCU\Software\Wine\Explorer"
+    quiet = dict(stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+    subprocess.run(["wine", "reg", "delete", key, "/v", "Desktop", "/f"], **quiet)
+    restart_wine()
+    try:
+        yield
+    finally:
+        subprocess.run(["wine", "reg", "add", key, "/v", "Desktop", "/d", "Default", "/f"], **quiet)
+        restart_wine()
+
+
+def close_lines(build, data, count, rounds):
+    """Closing the window while the list is made, beside a program that only shows a window,
+    alternating, in Wine's virtual desktop and without a window manager."""
+    w_folder = windows_path(os.path.join(data, f"files-{count}"))
+    bare = windows_path(program(build, "bare_window.exe"))
+    def rounds_here():
+        times = {"bare": [], "quorvel": [], "during": 0}
+        for _ in range(rounds):
+            times["bare"].append(gui(build, "close-bare", bare)["close"])
+            closed = gui(build, "close", w_folder)
+            times["quorvel"].append(closed["close"])
+            times["during"] += int(closed["while-listing"])
+        return times
+    inside = rounds_here()
+    with without_window_manager():
+        outside = rounds_here()
+    return [f"**Closing the window while the list of {count:,} files is made** (rounds: {rounds}, alternating; "
+            f"median (least to most)): the process gone {spread(inside['quorvel'])} after the close request, "
+            f"against {spread(inside['bare'])} for a program that only shows a window; without a window manager "
+            f"(Wine without its virtual desktop) {spread(outside['quorvel'])} against {spread(outside['bare'])}. "
+            f"Closes that came while the list was being made: {inside['during'] + outside['during']} of {2 * rounds}.",
+            ""]
+
+
+def window_lines(build, data, count, rounds, start):
+    """The window on the folder, every path a user takes, each run alternating with the
+    command-line run it is compared with: started with the folder as the current folder,
+    and the folder opened from its parent's entry (then scrolling, the size box, leaving)."""
+    folder, out = os.path.join(data, f"files-{count}"), os.path.join(data, "out.txt")
+    w_folder = windows_path(folder)
+    cli = ["wine", program(build, "Quorvel.exe"), w_folder, windows_path(out)]
+    figures = {}
+    def add(name, value):
+        figures.setdefault(name, []).append(value)
+    for _ in range(rounds):
+        add("cli in folder", run(cli, folder)[0])
+        for name, value in gui(build, "start", w_folder, str(count)).items():
+            add("start " + name, value)
+        add("cli", run(cli, start)[0])
+        for name, value in gui(build, "open", windows_path(data), f"files-{count}", str(count)).items():
+            add("open " + name, value)
+    f = figures
+    ratio = lambda a, b: [x / y for x, y in zip(f[a], f[b])]
+    return [f"**Window, {count:,} files** (rounds: {rounds}, each figure beside the run it is compared with; "
+            f"median (least to most))", "",
+            f"- Started with the folder as its current folder: the window visible {spread(f['start visible'])} "
+            f"after the start; the first progress painted {spread(f.get('start progress', []))} after that; the list shown "
+            f"{spread(f['start listed'])} after the start, against {spread(f['cli in folder'])} for the "
+            f"command-line run started in the folder (ratio {spread(ratio('start listed', 'cli in folder'), '')}); "
+            f"the longest the window left a message unanswered {spread(f['start unanswered'])}.",
+            f"- Opened from its parent's entry: the first progress painted {spread(f.get('open progress', []))} after the "
+            f"double click; the list shown {spread(f['open open'])} after it, against {spread(f['cli'])} for the "
+            f"command-line run from a folder of 3 files (ratio {spread(ratio('open open', 'cli'), '')}); the "
+            f"longest message unanswered {spread(f['open unanswered'])}; the slowest of 46 scroll requests "
+            f"{spread(f['open scroll'], 'ms', 1000, 1)}; the size box ticked, the first progress painted "
+            f"{spread(f.get('open tick-progress', []))} after the click, the sizes back after "
+            f"{spread(f['open tick'])} (ratio {spread(ratio('open tick', 'cli'), '')} to the command-line run), "
+            f"the longest message unanswered meanwhile {spread(f['open tick-unanswered'])}; leaving for an empty "
+            f"subfolder {spread(f['open leave'])}; peak memory {spread(f['open peak'], 'MiB', 1, 0)}.", ""]
 
 
 def main():
@@ -225,10 +312,9 @@ def main():
              f"{subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()}; "
              f"median of {args.rounds} rounds, commands alternating, started from a folder of 3 files "
              f"(dir: one round from {SLOW_FROM:,} files, stopped after {SLOW_LIMIT} s).", ""]
-    per_file, cli = {}, {}
+    per_file = {}
     for count in sizes:
-        section, per_file[count], time_, peak_ = folder_sizes(args.build, args.data, count, args.rounds, start)
-        cli[count] = (time_, peak_)
+        section, per_file[count] = folder_sizes(args.build, args.data, count, args.rounds, start)
         lines += section
     if len(sizes) > 1:
         lines += ["Time per file, Quorvel with sizes: " +
@@ -239,7 +325,9 @@ def main():
     if 1000000 in sizes:
         lines += long_names(args.build, args.data, max(2, args.rounds // 2), start)
     for count in window_sizes:
-        lines += window_lines(args.build, args.data, count, *cli[count])
+        lines += window_lines(args.build, args.data, count, args.rounds, start)
+    if window_sizes:
+        lines += close_lines(args.build, args.data, window_sizes[-1], args.rounds)
     report = "\n".join(lines)
     with open(args.output, "w") as f:
         f.write(report + "\n")

@@ -16,7 +16,14 @@ Application::Application(std::wstring title, int iconId) : title_(std::move(titl
                  {GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0}, iconId_);
 }
 
-Application::~Application() { current = nullptr; }
+// The application's window is the program's last, and the process's end takes it away.
+// Destroying it would hide it first, and under Wine without a window manager hiding a
+// shown window waits two seconds for one to withdraw it: a closed program would end that
+// much later.
+Application::~Application() {
+    LeaveHandleToTheProcessEnd();
+    current = nullptr;
+}
 
 Application& Application::Current() { return *current; }
 

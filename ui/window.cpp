@@ -22,6 +22,10 @@ void Window::DestroyHandle() {
     DestroyWindow(handle);
 }
 
+void Window::LeaveHandleToTheProcessEnd() {
+    if (handle_) SetWindowLongPtrW(std::exchange(handle_, nullptr), GWLP_USERDATA, 0);
+}
+
 void Window::CreateHandle(const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text,
                           HWND parent, Bounds bounds, int iconId, int id, UINT classStyle) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);

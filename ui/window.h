@@ -43,6 +43,9 @@ protected:
     // Destroys the window while the object lives. A window with controls calls it first
     // thing in its destructor, so that its window and theirs go before any of its members.
     void DestroyHandle();
+    // Leaves the window, as it is, to the end of the process, which takes it away; from now
+    // on what it is told is the system's business.
+    void LeaveHandleToTheProcessEnd();
 
 private:
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);

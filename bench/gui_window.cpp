@@ -1,0 +1,250 @@
+// Times the main window on a large folder, as a person uses it. One path a run:
+//   start FOLDER COUNT          the program started with the folder as its current folder
+//   open PARENT ENTRY COUNT     started in the parent, the folder's entry opened in the folder
+//                               view; then scrolling, the size box and leaving for a subfolder
+//   close FOLDER                started in the folder, closed while its list is being made
+//   close-bare PROGRAM          a minimal window program closed, for comparison
+// The program is QUORVEL_EXE. Prints "name seconds" lines ("peak" in MiB); the program is
+// closed on every way out.
+
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tests/wine/gui_driver.h"
+#include "ui/control_ids.h"
+
+namespace {
+
+using namespace quorvel::testing;
+
+double Now() {
+    LARGE_INTEGER frequency, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return double(now.QuadPart) / double(frequency.QuadPart);
+}
+
+void Report(const char* name, double value) { std::printf("%s %.4f\n", name, value); }
+
+// The longest a message to the window waited for an answer while it was watched: what a
+// person sees as a window that stopped answering.
+class Unanswered {
+public:
+    explicit Unanswered(HWND window) : window_(window), thread_([this] { Watch(); }) {}
+    ~Unanswered() {
+        stop_ = true;
+        thread_.join();
+    }
+    double Longest() const { return longest_; }
+
+private:
+    void Watch() {
+        while (!stop_) {
+            const double sent = Now();
+            DWORD_PTR result;
+            SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
+            longest_ = std::max(longest_.load(), Now() - sent);
+            Sleep(20);
+        }
+    }
+    HWND window_;
+    std::atomic<bool> stop_{false};
+    std::atomic<double> longest_{0};
+    std::thread thread_;
+};
+
+// Closes the program however the run ends.
+struct ClosedAtTheEnd {
+    RunningProgram& program;
+    ~ClosedAtTheEnd() {
+        if (!program.Running()) return;
+        PostMessageW(program.Main(), WM_CLOSE, 0, 0);
+        program.WaitForExit(30000);
+    }
+};
+
+constexpr DWORD kLongest = 1200000;  // milliseconds any one step may take
+
+HWND Panel(const RunningProgram& p) { return p.Control(quorvel::kIdREditFList); }
+
+// The panel tells how far the work got: a line painted while its text is empty.
+bool ShowsProgress(const RunningProgram& p) {
+    return SendMessageW(Panel(p), WM_GETTEXTLENGTH, 0, 0) == 0 && DarkPixels(Panel(p)) > 20;
+}
+
+// The panel holds the header, a line per file and the empty line after the last line end,
+// and the count is set.
+bool Listed(const RunningProgram& p, long files) {
+    return SendMessageW(Panel(p), EM_GETLINECOUNT, 0, 0) == files + 2 &&
+           TextOf(p.Control(quorvel::kIdLabCount)) == L"Всего " + std::to_wstring(files) + L" файла(ов)";
+}
+
+// Seconds from `from` until the condition holds, polled often; a negative figure if never.
+double Until(double from, const std::function<bool()>& condition) {
+    return WaitUntil(condition, kLongest) ? Now() - from : -1;
+}
+
+// Watches the window make its list: seconds from `from` until the list is there, and until
+// the panel first showed how far the work got (a rebuild quicker than the first report
+// shows none: no figure).
+struct Listing {
+    double listed = -1, progress = -1;
+};
+Listing WatchListing(const RunningProgram& p, long files, double from) {
+    Listing seen;
+    WaitUntil([&] {
+        if (seen.progress < 0 && ShowsProgress(p)) seen.progress = Now() - from;
+        return Listed(p, files);
+    }, kLongest);
+    if (Listed(p, files)) seen.listed = Now() - from;
+    return seen;
+}
+
+void ReportProgress(const char* name, double seconds) {
+    if (seconds >= 0) Report(name, seconds);
+}
+
+int Entry(HWND list, const std::wstring& name) {
+    const std::vector<std::wstring> entries = ListItems(list);
+    const auto at = std::find(entries.begin(), entries.end(), name);
+    return at == entries.end() ? -1 : static_cast<int>(at - entries.begin());
+}
+
+int StartedInTheFolder(const std::wstring& folder, long files) {
+    const double start = Now();
+    RunningProgram program(folder, -1, RunningProgram::Wait::ForTheWindow);
+    const ClosedAtTheEnd closed{program};
+    const double visible = Now();
+    Report("visible", visible - start);
+    const Unanswered watch(program.Main());
+    const Listing seen = WatchListing(program, files, visible);
+    if (seen.listed < 0) return 5;
+    ReportProgress("progress", seen.progress);
+    Report("listed", seen.listed + visible - start);
+    Report("unanswered", watch.Longest());
+    return 0;
+}
+
+int OpenedFromTheParent(const std::wstring& parent, const std::wstring& entry, long files) {
+    RunningProgram program(parent);
+    const ClosedAtTheEnd closed{program};
+    const HWND folders = program.Control(quorvel::kIdDLBox), panel = Panel(program);
+    const HWND sizes = program.Control(quorvel::kIdCBoxFSize);
+    const int index = Entry(folders, entry);
+    if (index < 0) return 4;
+    {
+        const Unanswered watch(program.Main());
+        const double start = Now();
+        DoubleClick(folders, ListItemCentre(folders, index));
+        const Listing seen = WatchListing(program, files, start);
+        if (seen.listed < 0) return 5;
+        ReportProgress("progress", seen.progress);
+        Report("open", seen.listed);
+        Report("unanswered", watch.Longest());
+    }
+
+    // Scrolling: each request is answered once the panel has been drawn anew.
+    double slowest = 0;
+    const auto scroll = [&](WPARAM request) {
+        const double at = Now();
+        SendMessageW(panel, WM_VSCROLL, request, 0);
+        slowest = std::max(slowest, Now() - at);
+    };
+    scroll(SB_BOTTOM);
+    scroll(SB_TOP);
+    for (int i = 0; i < 20; ++i) scroll(SB_PAGEDOWN);
+    SendMessageW(panel, EM_SETSEL, SendMessageW(panel, WM_GETTEXTLENGTH, 0, 0) / 2, 0);  // the caret to the middle
+    for (int i = 0; i < 20; ++i) scroll(SB_PAGEDOWN);
+    scroll(SB_BOTTOM);
+    scroll(SB_TOP);
+    Report("scroll", slowest);
+
+    // The size box: unticked the sizes go, ticked they come back, looked up afresh.
+    const LRESULT withSizes = SendMessageW(panel, WM_GETTEXTLENGTH, 0, 0);
+    Click(sizes, {8, ClientSize(sizes).cy / 2});
+    if (Until(Now(), [&] { return Listed(program, files) && SendMessageW(panel, WM_GETTEXTLENGTH, 0, 0) < withSizes; }) < 0)
+        return 6;
+    {
+        const Unanswered watch(program.Main());
+        const double start = Now();
+        Click(sizes, {8, ClientSize(sizes).cy / 2});
+        const Listing seen = WatchListing(program, files, start);
+        if (seen.listed < 0 || SendMessageW(panel, WM_GETTEXTLENGTH, 0, 0) != withSizes) return 7;
+        ReportProgress("tick-progress", seen.progress);
+        Report("tick", seen.listed);
+        Report("tick-unanswered", watch.Longest());
+    }
+
+    // Leaving for a small folder: one of its subfolders.
+    const int small = Entry(folders, L"Subfolder 0");
+    if (small < 0) return 8;
+    const double start = Now();
+    DoubleClick(folders, ListItemCentre(folders, small));
+    if (!WaitUntil([&] { return TextOf(program.Control(quorvel::kIdLabCount)) == L"Всего 0 файла(ов)"; }, kLongest))
+        return 9;
+    Report("leave", Now() - start);
+
+    PROCESS_MEMORY_COUNTERS memory{sizeof memory};
+    GetProcessMemoryInfo(program.Process(), &memory, sizeof memory);
+    Report("peak", double(memory.PeakWorkingSetSize) / (1 << 20));
+    return 0;
+}
+
+// Closed as soon as the panel shows how far the work got; a list made quicker than that
+// is closed once made, and says so.
+int ClosedWhileListing(const std::wstring& folder) {
+    RunningProgram program(folder, -1, RunningProgram::Wait::ForTheWindow);
+    const ClosedAtTheEnd closed{program};
+    const HWND count = program.Control(quorvel::kIdLabCount);
+    if (!WaitUntil([&] { return ShowsProgress(program) || !TextOf(count).empty(); }, kLongest)) return 5;
+    Report("while-listing", TextOf(count).empty() ? 1 : 0);
+    const double start = Now();
+    PostMessageW(program.Main(), WM_CLOSE, 0, 0);
+    if (program.WaitForExit(60000) != 0) return 7;
+    Report("close", Now() - start);
+    return 0;
+}
+
+// A program that only shows a window, closed as Quorvel is.
+int BareWindowClosed(const std::wstring& path) {
+    std::wstring commandLine = L"\"" + path + L"\"";
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return 4;
+    WaitForInputIdle(process.hProcess, 10000);
+    HWND window = nullptr;
+    WaitUntil([&] { return (window = FindWindowW(L"BareWindow", nullptr)) && IsWindowVisible(window); });
+    int result = 5;
+    if (window) {
+        Sleep(1000);
+        const double start = Now();
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) {
+            Report("close", Now() - start);
+            result = 0;
+        }
+    }
+    if (result) TerminateProcess(process.hProcess, 99);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return result;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring path = argc > 1 ? argv[1] : L"";
+    if (path == L"start" && argc == 4) return StartedInTheFolder(argv[2], std::wcstol(argv[3], nullptr, 10));
+    if (path == L"open" && argc == 5) return OpenedFromTheParent(argv[2], argv[3], std::wcstol(argv[4], nullptr, 10));
+    if (path == L"close" && argc == 3) return ClosedWhileListing(argv[2]);
+    if (path == L"close-bare" && argc == 3) return BareWindowClosed(argv[2]);
+    return 3;
+}
