@@ -30,6 +30,8 @@ ExitCode RunCommandLine(const Arguments& arguments) {
             result = kExitFolderNotFound;
             return;
         }
+        // A list that no file can take is not made: the folder is not read for it.
+        CheckListFileName(arguments[2]);
         // The scan begins at the start folder, against which relative names resolve, and
         // reads only the folder asked for.
         FolderScan scan(services, services.files.CurrentDirectory());

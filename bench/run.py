@@ -164,7 +164,8 @@ def start_up(build, data, rounds, start):
         table(results) + [
         "", f"Quorvel / bare windowed program: {ratio('Quorvel, 3 files, a new file', 'bare windowed program, a new file'):.2f} "
             f"to a new file, {ratio('Quorvel, 3 files, over the last file', 'bare windowed program, over the last file'):.2f} "
-            f"over the last file (a save over a file is a replacement, flushed to disk, in the file's rights). "
+            f"over the last file (under Wine a save over a file writes it in place after a copy of its old "
+            f"content, both flushed to disk). "
             f"From a current directory of 100,000 files against 3 files: Quorvel "
             f"{ratio('Quorvel, 3 files, over the last file, from 100,000 files', 'Quorvel, 3 files, over the last file'):.2f}, "
             f"the bare program {ratio('bare windowed program, from 100,000 files', 'bare windowed program, over the last file'):.2f}.",

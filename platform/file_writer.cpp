@@ -2,46 +2,34 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 
 #include "platform/file_security.h"
 #include "platform/handles.h"
+#include "platform/kept_copy.h"
 #include "platform/pending_file.h"
 #include "platform/sibling_path.h"
+#include "platform/write_all.h"
 
 namespace quorvel {
 namespace {
 
-// Large writes go in pieces that every file system and network redirector takes.
-constexpr std::size_t kLargestWrite = 32u << 20;
 // What a user sees of a file besides its content and rights. The system keeps the other
 // attributes in a replacement itself, or sets them anew on any write (archive).
 constexpr DWORD kShownAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-
-// 0, or the error that stopped the writing.
-DWORD WriteAll(HANDLE file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const DWORD piece = static_cast<DWORD>(std::min(bytes.size(), kLargestWrite));
-        DWORD written = 0;
-        if (!WriteFile(file, bytes.data(), piece, &written, nullptr)) return GetLastError();
-        // A write may report success having written less: count what arrived. One that
-        // takes nothing has found the disk full.
-        if (written == 0) return ERROR_DISK_FULL;
-        bytes.remove_prefix(written);
-    }
-    return 0;
-}
 
 bool LacksRoom(DWORD error) {
     constexpr DWORD kDiskQuotaExceeded = 1295;  // ERROR_DISK_QUOTA_EXCEEDED, which MinGW's headers lack
     return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL || error == kDiskQuotaExceeded;
 }
 
+// Open for writing, as writing in place would need. Readers that let others write do not
+// stand in its way; while it is held, no other program renames or deletes the file.
 FileHandle OpenForWriting(const std::wstring& path) {
-    return FileHandle(CreateFileW(path.c_str(), GENERIC_WRITE | READ_CONTROL | FILE_READ_ATTRIBUTES, 0, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return FileHandle(CreateFileW(path.c_str(), GENERIC_WRITE | READ_CONTROL | FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                  nullptr));
 }
 
 // The path of the file itself, a symbolic link resolved; empty when the system cannot tell.
@@ -81,28 +69,9 @@ Target Inspect(HANDLE file) {
     return target;
 }
 
-// "~qvXXXXXXXX.tmp" for a number, formatted here: the system's formatter lives in the
-// library of the windows, which a run that shows none would load for it.
-std::wstring TemporaryName(DWORD number) {
-    std::wstring name = L"~qv00000000.tmp";
-    for (int digit = 10; digit >= 3; --digit, number >>= 4) name[digit] = L"0123456789abcdef"[number & 15];
-    return name;
-}
-
-// A pending file under a new name in the folder of the file it is to replace.
-PendingFile CreateBeside(const std::wstring& target, DWORD attributes) {
-    const DWORD stamp = GetTickCount() ^ (GetCurrentProcessId() << 16);
-    PendingFile file;
-    for (DWORD attempt = 0; attempt < 100; ++attempt) {
-        file = PendingFile(SiblingPath(target, TemporaryName(stamp + attempt)), attributes);
-        if (file || GetLastError() != ERROR_FILE_EXISTS) break;
-    }
-    return file;
-}
-
-// Whether a new file, as the system made it, is what the target is to a user: the same
-// owner and rights and the same shown attributes. Windows would carry the rights over on
-// replacing, Wine carries nothing over; asking the new file holds on both.
+// Whether a new file is what the target is to a user: the same owner and rights and the
+// same shown attributes. Windows would carry the rights over on replacing; asking the new
+// file beforehand does not depend on it.
 bool Alike(HANDLE target, DWORD targetAttributes, HANDLE made) {
     FILE_BASIC_INFO basic;
     return GetFileInformationByHandleEx(made, FileBasicInfo, &basic, sizeof basic) &&
@@ -114,12 +83,17 @@ bool Alike(HANDLE target, DWORD targetAttributes, HANDLE made) {
 // place. Nothing when the target is to be written in place instead; the target's handle
 // is closed by then if the replacement got as far as trying to take its place.
 std::optional<WriteOutcome> WriteReplacement(FileHandle& file, const Target& target, std::string_view bytes) {
-    // Other names of a hard-linked file would keep the old content.
-    if (target.path.empty() || target.links != 1) return std::nullopt;
-    PendingFile replacement = CreateBeside(target.path, target.attributes & kShownAttributes);
-    // No file can be made beside it (no right to create files, no free entry), or the new
-    // file would not be what the target is.
-    if (!replacement || !Alike(file.get(), target.attributes, replacement.Handle())) return std::nullopt;
+    // Other names of a hard-linked file would keep the old content; a new file cannot be
+    // given rights that its descriptor does not hold.
+    if (target.path.empty() || target.links != 1 || !DescriptorHoldsAllRights()) return std::nullopt;
+    PendingFile replacement = PendingFileBeside(target.path, target.attributes & kShownAttributes);
+    if (!replacement) return std::nullopt;  // no right to create files beside it, no free entry
+    // The target's rights, given before any content is in the new file. Its owner cannot
+    // be given without a privilege: a file of another owner is written in place.
+    if (!Alike(file.get(), target.attributes, replacement.Handle())) {
+        GiveRights(file.get(), replacement.Handle());
+        if (!Alike(file.get(), target.attributes, replacement.Handle())) return std::nullopt;
+    }
     DWORD error = WriteAll(replacement.Handle(), bytes);
     // On the disk before it takes the target's place, so that a crash cannot leave it empty.
     if (error == 0 && !FlushFileBuffers(replacement.Handle())) error = GetLastError();
@@ -127,7 +101,9 @@ std::optional<WriteOutcome> WriteReplacement(FileHandle& file, const Target& tar
     // first, giving back the room it took.
     if (error != 0) return LacksRoom(error) ? std::nullopt : std::optional(WriteOutcome::CannotWrite);
     const std::wstring path = replacement.Path();
-    if (!replacement.Keep()) return std::nullopt;
+    const bool kept = replacement.Keep();
+    replacement.Close();
+    if (!kept) return std::nullopt;
     file.reset();  // ReplaceFileW opens the target itself
     // Windows carries the target's attributes, rights, streams and creation time over.
     if (ReplaceFileW(target.path.c_str(), path.c_str(), nullptr, 0, nullptr, nullptr)) return WriteOutcome::Written;
@@ -136,21 +112,32 @@ std::optional<WriteOutcome> WriteReplacement(FileHandle& file, const Target& tar
     if (GetFileAttributesW(target.path.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND &&
         MoveFileExW(path.c_str(), target.path.c_str(), MOVEFILE_WRITE_THROUGH))
         return WriteOutcome::Written;
+    // A reader that does not let others delete the target refuses its replacement.
     DeleteFileW(path.c_str());
     return std::nullopt;
 }
 
-// Whether writing over the file can be known to run out of room: the content needs more
-// than the room the file holds and the free space together.
-bool KnownNotToFit(const std::wstring& path, std::uint64_t allocated, std::uint64_t length) {
+// The free space in the folder of the file at path; nothing when the system cannot tell.
+std::optional<std::uint64_t> FreeSpaceBeside(const std::wstring& path) {
     ULARGE_INTEGER free;
-    return length > allocated && GetDiskFreeSpaceExW(SiblingPath(path, L"").c_str(), &free, nullptr, nullptr) &&
-           length - allocated > free.QuadPart;
+    if (!GetDiskFreeSpaceExW(SiblingPath(path, L"").c_str(), &free, nullptr, nullptr)) return std::nullopt;
+    return free.QuadPart;
 }
 
-WriteOutcome WriteInPlace(HANDLE file, const std::wstring& path, std::uint64_t allocated, std::string_view bytes) {
-    if (KnownNotToFit(path, allocated, bytes.size())) return WriteOutcome::CannotWrite;
-    return WriteAll(file, bytes) == 0 && SetEndOfFile(file) ? WriteOutcome::Written : WriteOutcome::CannotWrite;
+// Writes the content over the target's old content. Where a copy of the old content fits
+// beside the target besides the new content's growth, it is kept there until the new
+// content is complete and on the disk; a save killed in between leaves it behind.
+WriteOutcome WriteInPlace(HANDLE file, const std::wstring& path, const Target& target, std::string_view bytes) {
+    const std::uint64_t growth = bytes.size() > target.allocated ? bytes.size() - target.allocated : 0;
+    const std::optional<std::uint64_t> free = FreeSpaceBeside(path);
+    // Known not to fit: refused before anything changes.
+    if (free && growth > *free) return WriteOutcome::CannotWrite;
+    KeptCopy copy;
+    if (!free || *free - growth >= target.allocated) copy = KeptCopy(path, target.attributes & kShownAttributes);
+    if (WriteAll(file, bytes) != 0 || !SetEndOfFile(file) || !FlushFileBuffers(file))
+        return WriteOutcome::CannotWrite;  // the copy, if any, stays with the old content
+    if (copy) copy.Discard();
+    return WriteOutcome::Written;
 }
 
 // A new file is written under its own name, and gone again should the writing fail.
@@ -165,8 +152,6 @@ WriteOutcome WriteNewFile(const std::wstring& path, std::string_view bytes) {
 
 WriteOutcome ReplaceFileContent(const std::wstring& path, std::string_view bytes) {
     if (path.empty()) return WriteOutcome::CannotCreate;
-    // The target must be open to us for writing, as writing it in place would need; held
-    // so, no other program opens it while the replacement is written.
     FileHandle file = OpenForWriting(path);
     if (!file) return GetLastError() == ERROR_FILE_NOT_FOUND ? WriteNewFile(path, bytes) : WriteOutcome::CannotCreate;
     // A device (NUL, a pipe, a console) is no file to replace: it takes the bytes directly.
@@ -175,9 +160,10 @@ WriteOutcome ReplaceFileContent(const std::wstring& path, std::string_view bytes
 
     const Target target = Inspect(file.get());
     if (std::optional<WriteOutcome> outcome = WriteReplacement(file, target, bytes)) return *outcome;
-    if (!file) file = OpenForWriting(target.path);
+    const std::wstring& place = target.path.empty() ? path : target.path;
+    if (!file) file = OpenForWriting(place);
     if (!file) return WriteOutcome::CannotCreate;
-    return WriteInPlace(file.get(), target.path.empty() ? path : target.path, target.allocated, bytes);
+    return WriteInPlace(file.get(), place, target, bytes);
 }
 
 }  // namespace quorvel

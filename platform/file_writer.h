@@ -1,7 +1,7 @@
 #pragma once
 // Putting new content into a file so that the file stays the one the user has: its
-// attributes, owner, rights and links are those it had, and where the system lets a
-// complete replacement take its place, a failure loses nothing.
+// attributes, owner, rights and links are those it had, and a failure or a kill at any
+// moment leaves its old content or the whole new one, or the old content in a copy beside it.
 
 #include <string>
 #include <string_view>
@@ -15,11 +15,13 @@ enum class WriteOutcome {
 };
 
 // Writes bytes as the whole content of the file at path (made when missing). An existing
-// file gets a replacement written beside it that takes its place once complete; where no
-// such replacement can be what the file is (a hard-linked file, a file of another owner
-// or with rights of its own, a folder that takes no new file), the file is written over
-// in place, and only then may a failed write leave it damaged. A write over it that the
-// free space is known not to cover is refused before anything changes.
+// file gets a replacement written beside it that takes its place once complete. Where no
+// replacement can be what the file is (a hard-linked file, one of another owner, one whose
+// rights a new file cannot be given, as under Wine, a folder that takes no new file), the
+// file is written over in place, its old content kept in a copy beside it until the new
+// content is on the disk; only where not even that copy fits may a failed or killed write
+// leave the file damaged. A write over it that the free space is known not to cover is
+// refused before anything changes. Readers that let others write do not refuse a save.
 WriteOutcome ReplaceFileContent(const std::wstring& path, std::string_view bytes);
 
 }  // namespace quorvel

@@ -13,6 +13,10 @@ namespace quorvel {
 // replaced without a question, and a failure leaves it as it was.
 void SaveListText(const std::wstring& path, std::string_view text);
 
+// Refuses, with the error a save to it would raise, a name that no file can have (the
+// empty one), before any work is done for the list.
+void CheckListFileName(const std::wstring& path);
+
 // Puts the list text on the clipboard on behalf of the owner window.
 void CopyListText(HWND owner, std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "platform/pending_file.h"
 
+#include "platform/sibling_path.h"
+
 namespace quorvel {
 namespace {
 
@@ -8,12 +10,21 @@ bool DeleteOnClose(HANDLE file, bool deleteIt) {
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
+// "~qvXXXXXXXX.tmp" for a number, formatted here: the system's formatter lives in the
+// library of the windows, which a run that shows none would load for it.
+std::wstring TemporaryName(DWORD number) {
+    std::wstring name = L"~qv00000000.tmp";
+    for (int digit = 10; digit >= 3; --digit, number >>= 4) name[digit] = L"0123456789abcdef"[number & 15];
+    return name;
+}
+
 }  // namespace
 
-PendingFile::PendingFile(std::wstring path, DWORD attributes)
+PendingFile::PendingFile(std::wstring path, DWORD attributes, SECURITY_ATTRIBUTES* security)
     : path_(std::move(path)),
-      file_(CreateFileW(path_.c_str(), GENERIC_WRITE | DELETE | READ_CONTROL | FILE_READ_ATTRIBUTES, 0, nullptr,
-                        CREATE_NEW, attributes, nullptr)) {
+      // The owner of a file may always change its rights: the new file's owner is us.
+      file_(CreateFileW(path_.c_str(), GENERIC_WRITE | DELETE | READ_CONTROL | WRITE_DAC | FILE_READ_ATTRIBUTES, 0,
+                        security, CREATE_NEW, attributes, nullptr)) {
     if (file_ && !DeleteOnClose(file_.get(), true)) {
         const DWORD error = GetLastError();
         file_.reset();
@@ -22,10 +33,21 @@ PendingFile::PendingFile(std::wstring path, DWORD attributes)
     }
 }
 
-bool PendingFile::Keep() {
-    const bool kept = DeleteOnClose(file_.get(), false);
+bool PendingFile::Keep() { return DeleteOnClose(file_.get(), false); }
+
+void PendingFile::Delete() {
+    DeleteOnClose(file_.get(), true);
     file_.reset();
-    return kept;
+}
+
+PendingFile PendingFileBeside(const std::wstring& path, DWORD attributes, SECURITY_ATTRIBUTES* security) {
+    const DWORD stamp = GetTickCount() ^ (GetCurrentProcessId() << 16);
+    PendingFile file;
+    for (DWORD attempt = 0; attempt < 100; ++attempt) {
+        file = PendingFile(SiblingPath(path, TemporaryName(stamp + attempt)), attributes, security);
+        if (file || GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    return file;
 }
 
 }  // namespace quorvel

@@ -13,21 +13,29 @@ namespace quorvel {
 class PendingFile {
 public:
     PendingFile() = default;
-    // Creates the file, which must not exist yet, open for writing. On failure the object
-    // is empty and GetLastError tells why.
-    PendingFile(std::wstring path, DWORD attributes);
+    // Creates the file, which must not exist yet, open for writing, with the rights the
+    // security attributes give (none: those the folder gives a new file). On failure the
+    // object is empty and GetLastError tells why.
+    PendingFile(std::wstring path, DWORD attributes, SECURITY_ATTRIBUTES* security = nullptr);
 
     explicit operator bool() const { return static_cast<bool>(file_); }
     HANDLE Handle() const { return file_.get(); }
     const std::wstring& Path() const { return path_; }
 
-    // Closes the file and lets it stay. False, and the file gone, when the system would
-    // not take the deletion back.
+    // Lets the file stay once its handle closes. False, and the file gone once closed,
+    // when the system would not take the deletion back.
     bool Keep();
+    // Closes the file, which stays only if it was kept.
+    void Close() { file_.reset(); }
+    // Deletes the file through its own handle: never another file that took its name.
+    void Delete();
 
 private:
     std::wstring path_;
     FileHandle file_;
 };
+
+// A pending file under a name of its own, new in the folder of the file at path.
+PendingFile PendingFileBeside(const std::wstring& path, DWORD attributes, SECURITY_ATTRIBUTES* security = nullptr);
 
 }  // namespace quorvel

@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "listing/list_text.h"
@@ -32,6 +34,11 @@ const std::wstring kTitle = L"Quorvel  ver 1.0";
 
 std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
+// Папка "..." не найдена.
+std::wstring FolderNotFound(const std::wstring& folder) {
+    return L"\x041F\x0430\x043F\x043A\x0430 \"" + folder + L"\" \x043D\x0435 \x043D\x0430\x0439\x0434\x0435\x043D\x0430.";
+}
+
 void ExpectNoBoxes(const RunResult& run) {
     for (const auto& box : run.boxes) ADD_FAILURE() << "box: " << Ansi(box.text);
     EXPECT_FALSE(run.mainWindowShown);
@@ -54,6 +61,8 @@ struct SaveOver {
     std::size_t previousSize = 0;        // of the previous content; 0 for a short list
     std::size_t fillerSize = 0;          // another file beside the target takes this much room
     std::wstring message;                // the error box; empty when the list is written
+    bool heldByReader = false;           // open meanwhile to a reader that lets others write
+    bool otherSavesCopy = false;         // a file named as a save's copy lies beside it, not this save's
 };
 
 std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.rfind(L'\\')); }
@@ -65,12 +74,16 @@ std::vector<std::wstring> SortedNamesIn(const std::wstring& folder) {
 }
 
 // Saves the list of the listed folder over the target. Whatever the outcome the target
-// stays the file it was, with the same attributes, links, owner and rights, and no folder
-// it is in gains or loses a file; only its content may change, and only on success.
+// stays the file it was, with the same attributes, links, owner, rights and Linux mode,
+// and no folder it is in gains or loses a file; only its content may change, and only on
+// success.
 void ExpectSaveOver(const SaveOver& c, const std::wstring& listed, const std::string& list, const std::wstring& start) {
     SCOPED_TRACE(Ansi(c.kind));
     const std::wstring filler = FolderOf(c.target) + L"\\filler.bin";
     testing::RemoveTree(filler);
+    const std::wstring othersCopy = FolderOf(c.target) + L"\\~qv00000000.tmp";
+    const std::string othersContent = "the old content another save kept\r\n";
+    if (c.otherSavesCopy) testing::Overwrite(othersCopy, othersContent);
     const std::string previous = c.previousSize ? std::string(c.previousSize, 'p') : "previous list\r\n";
     testing::Overwrite(c.target, previous);
     if (c.attributes) {
@@ -93,7 +106,12 @@ void ExpectSaveOver(const SaveOver& c, const std::wstring& listed, const std::st
         names.push_back(SortedNamesIn(FolderOf(path)));
     }
 
+    HANDLE reader = c.heldByReader ? CreateFileW(c.target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                 nullptr, OPEN_EXISTING, 0, nullptr)
+                                   : INVALID_HANDLE_VALUE;
+    ASSERT_TRUE(!c.heldByReader || reader != INVALID_HANDLE_VALUE) << "the reader could not open the target";
     const RunResult run = Launch(L" " + listed + L" " + Quoted(c.target) + L" n", start);
+    if (c.heldByReader) CloseHandle(reader);
     if (c.message.empty()) {
         ExpectNoBoxes(run);
         EXPECT_EQ(run.exitCode, 0u);
@@ -113,7 +131,11 @@ void ExpectSaveOver(const SaveOver& c, const std::wstring& listed, const std::st
         EXPECT_EQ(testing::Appearance(paths[i]), appearances[i]);
         EXPECT_EQ(SortedNamesIn(FolderOf(paths[i])), names[i]);
     }
+    if (c.otherSavesCopy) {
+        EXPECT_EQ(ReadBytes(othersCopy), othersContent) << "a save changed a copy it did not make";
+    }
     testing::RemoveTree(filler);
+    testing::RemoveTree(othersCopy);
 }
 
 class CommandLine : public ::testing::Test {
@@ -249,18 +271,23 @@ TEST_F(CommandLine, EmptyFolderAndCyrillicNames) {
 TEST_F(CommandLine, FolderNotFoundShowsTheWarningAndWritesNothing) {
     for (const std::wstring& folder : {scratch / L"missing", docs + L"\\A.txt", docs + L"\\*"}) {
         const RunResult run = Launch(L" " + folder + L" " + scratch.Path() + L"\\out.txt", start);
-        ExpectOneBox(run, L"\x041F\x0430\x043F\x043A\x0430 \"" + folder + L"\" \x043D\x0435 \x043D\x0430\x0439\x0434\x0435\x043D\x0430.",
-                     "warning");
+        ExpectOneBox(run, FolderNotFound(folder), "warning");
         EXPECT_EQ(run.exitCode, 1u);
         EXPECT_FALSE(testing::Exists(scratch / L"out.txt"));
     }
 }
 
-TEST_F(CommandLine, OneArgumentBuildsTheListButCannotCreateTheEmptyName) {
-    const RunResult run = Launch(L" " + docs, start);
+// The empty name is refused before the folder is read (AccessDenied shows it on a folder
+// that cannot be read); a missing folder is reported first.
+TEST_F(CommandLine, OneArgumentCannotCreateTheEmptyName) {
+    RunResult run = Launch(L" " + docs, start);
     ExpectOneBox(run, L"Cannot create file ", "error");
     EXPECT_EQ(run.exitCode, 2u);
     EXPECT_EQ(testing::NamesIn(docs).size(), 4u) << "nothing new in the listed folder";
+
+    run = Launch(L" " + scratch / L"missing", start);
+    ExpectOneBox(run, FolderNotFound(scratch / L"missing"), "warning");
+    EXPECT_EQ(run.exitCode, 1u);
 }
 
 TEST_F(CommandLine, OutputThatCannotBeCreatedIsReportedAndChangesNothing) {
@@ -324,6 +351,11 @@ TEST_F(CommandLine, SaveOverAFileKeepsItTheFileItWas) {
          {targets + L"\\link-target\\list.txt"}},
         {L"hard link: both names see the list", targets + L"\\hard\\list.txt", {targets + L"\\hard-other\\list.txt"}},
         {L"owner-only rights", targets + L"\\private\\list.txt"},
+        {.kind = L"execute rights", .target = targets + L"\\mode-755\\list.txt", .otherSavesCopy = true},
+        {.kind = L"held open by a reader that lets others write",
+         .target = scratch.Folder(L"read") + L"\\list.txt",
+         .heldByReader = true,
+         .otherSavesCopy = true},
         {L"another user's file we may write", targets + L"\\others\\list.txt"},
         {L"disk without a free file entry", Environment(L"QUORVEL_NO_ENTRY_DISK") + L"\\list.txt"},
         // 64 KiB: 24 KiB free beside 40 KiB; then 16 KiB free beside 20 KiB, with 11 KiB
@@ -334,6 +366,122 @@ TEST_F(CommandLine, SaveOverAFileKeepsItTheFileItWas) {
     };
     for (const SaveOver& c : cases) ExpectSaveOver(c, many, list, start);
     testing::RemoveTree(small + L"\\list.txt");
+}
+
+// What a file holds after a save over old content was ended at some moment.
+std::string Described(const std::string& bytes, const std::string& old, const std::string& list) {
+    if (bytes == old) return "the old content";
+    if (bytes == list) return "the whole list";
+    const std::size_t written =
+        std::mismatch(bytes.begin(), bytes.end(), list.begin(), list.end()).first - bytes.begin();
+    const std::string_view rest = std::string_view(bytes).substr(written);
+    if (written > 0 && rest == std::string_view(old).substr(std::min(written, old.size())))
+        return "the start of the list over the rest of the old content";
+    return std::to_string(bytes.size()) + " other bytes";
+}
+
+// The names, sizes and times of the files in a folder.
+std::string FolderState(const std::wstring& folder) {
+    std::string state;
+    for (const std::wstring& name : SortedNamesIn(folder)) {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        GetFileAttributesExW((folder + L"\\" + name).c_str(), GetFileExInfoStandard, &data);
+        state += Ansi(name) + " " + std::to_string(data.nFileSizeLow) + " " +
+                 std::to_string(data.ftLastWriteTime.dwLowDateTime) + "\n";
+    }
+    return state;
+}
+
+// Wine reports a killed process ended before Linux has ended it: it may still finish the
+// write it was in. Its files are looked at once they have stood still for half a second.
+void WaitUntilStill(const std::wstring& folder) {
+    std::string last = FolderState(folder);
+    for (int still = 0, round = 0; still < 5 && round < 100; ++round) {
+        Sleep(100);
+        const std::string now = FolderState(folder);
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+}
+
+// A save over a file ended from outside at a moment of its writing, as a user ends it.
+struct KilledSave {
+    enum Moment { WhileTheTargetIsWritten, AsItsCopyAppears };
+    std::wstring kind;
+    std::wstring target;
+    Moment moment = WhileTheTargetIsWritten;
+    std::string targetAfter;  // as Described
+    std::size_t copiesLeft;   // files left beside the target, each the old content; at most so many when
+                              // killed as the copy is made, which goes with the save until complete
+    bool heldByReader = false;
+};
+
+// A save killed at any moment leaves the target's old content or the whole new list, or
+// the old content in a copy beside the target that only the user may read; a save that
+// cannot make even the copy writes in place. The list of a million files (47 MB) takes
+// long enough to write that the kill lands while the target is written.
+TEST_F(CommandLine, SaveKilledMidWriteLeavesTheOldContentWholeOrInACopy) {
+    const std::wstring targets = Environment(L"QUORVEL_SAVE_TARGETS");
+    const std::wstring million = Environment(L"QUORVEL_MILLION_FOLDER");
+    std::vector<testing::ListedFile> files;
+    for (int i = 1000000; i < 2000000; ++i) files.push_back({"file " + std::to_string(i) + ".txt", 0});
+    const std::string list = ExpectedList(million, files, true);
+    std::mt19937 random(16);
+    std::string old(3000000, '\0');
+    for (char& c : old) c = static_cast<char>(random());
+
+    constexpr DWORD kEnded = 77;
+    const std::string partly = "the start of the list over the rest of the old content";
+    const KilledSave cases[] = {
+        {L"owner-only rights, held open by a reader that lets others write", targets + L"\\private\\list.txt",
+         KilledSave::WhileTheTargetIsWritten, partly, 1, true},
+        {L"owner-only rights, killed as the copy is made", targets + L"\\private\\list.txt",
+         KilledSave::AsItsCopyAppears, "the old content", 1},
+        {L"hard link with execute rights", targets + L"\\hard\\list.txt", KilledSave::WhileTheTargetIsWritten, partly,
+         1},
+        // Not even the copy can be made: the plain in-place write.
+        {L"disk without a free file entry", Environment(L"QUORVEL_NO_ENTRY_DISK") + L"\\list.txt",
+         KilledSave::WhileTheTargetIsWritten, partly, 0},
+    };
+    for (const KilledSave& c : cases) {
+        SCOPED_TRACE(Ansi(c.kind));
+        const std::wstring folder = FolderOf(c.target);
+        testing::Overwrite(c.target, old);
+        const std::vector<std::wstring> before = SortedNamesIn(folder);
+        const std::string appearance = testing::Appearance(c.target);
+        WIN32_FILE_ATTRIBUTE_DATA was{};
+        ASSERT_TRUE(GetFileAttributesExW(c.target.c_str(), GetFileExInfoStandard, &was));
+        const auto seen = [&] {
+            if (c.moment == KilledSave::AsItsCopyAppears) return SortedNamesIn(folder) != before;
+            WIN32_FILE_ATTRIBUTE_DATA is{};
+            GetFileAttributesExW(c.target.c_str(), GetFileExInfoStandard, &is);
+            return is.nFileSizeLow != was.nFileSizeLow || CompareFileTime(&is.ftLastWriteTime, &was.ftLastWriteTime);
+        };
+        HANDLE reader = c.heldByReader ? CreateFileW(c.target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                     nullptr, OPEN_EXISTING, 0, nullptr)
+                                       : INVALID_HANDLE_VALUE;
+        const DWORD exitCode = testing::LaunchEndedWhen(L" " + million + L" " + Quoted(c.target), start, seen, kEnded);
+        if (c.heldByReader) CloseHandle(reader);
+        WaitUntilStill(folder);
+
+        EXPECT_EQ(exitCode, kEnded) << "the save was done before it was killed";
+        EXPECT_EQ(Described(ReadBytes(c.target), old, list), c.targetAfter);
+        std::vector<std::wstring> left;
+        for (const std::wstring& name : SortedNamesIn(folder))
+            if (std::find(before.begin(), before.end(), name) == before.end()) left.push_back(folder + L"\\" + name);
+        if (c.moment == KilledSave::AsItsCopyAppears) {
+            EXPECT_LE(left.size(), c.copiesLeft);
+        } else {
+            EXPECT_EQ(left.size(), c.copiesLeft);
+        }
+        for (const std::wstring& copy : left) {
+            SCOPED_TRACE(Ansi(copy));
+            EXPECT_EQ(Described(ReadBytes(copy), old, list), "the old content");
+            EXPECT_EQ(testing::LinuxMode(copy) & 07, 0u) << "others may read the copy";
+            testing::RemoveTree(copy);
+        }
+        EXPECT_EQ(testing::Appearance(c.target), appearance);
+    }
 }
 
 TEST_F(CommandLine, NetworkFolderIsListedByItsSharePath) {
@@ -413,6 +561,10 @@ TEST(AccessDenied, FolderThatMayNotBeEnteredAndReadOnlyOutput) {
     ExpectOneBox(run, L"File access denied.", "error");
     EXPECT_EQ(run.exitCode, 2u);
     EXPECT_FALSE(testing::Exists(scratch / L"out.txt"));
+    // Without a file name the folder is not read.
+    run = Launch(L" " + denied, start);
+    ExpectOneBox(run, L"Cannot create file ", "error");
+    EXPECT_EQ(run.exitCode, 2u);
 
     const std::wstring readOnly = scratch.File(L"read-only.txt", "keep me", FILE_ATTRIBUTE_READONLY);
     run = Launch(L" " + start + L" " + readOnly, start);

@@ -271,8 +271,8 @@ TEST_F(LongWork, InputDuringARebuildActsOnNothing) {
 TEST_F(LongWork, CloseDuringARebuildEndsTheProgram) {
     RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
     ASSERT_EQ(TextLength(Panel(program)), 0);
-    Activate(program.Main());
-    PressKeys({VK_MENU}, VK_F4);
+    const HWND exit = program.Control(kIdSButClose);
+    Click(exit, Centre(exit));
     EXPECT_EQ(program.WaitForExit(20000), 0u);
     int entries = 0;
     WIN32_FIND_DATAW found;

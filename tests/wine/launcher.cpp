@@ -137,6 +137,35 @@ std::wstring Environment(const wchar_t* name) {
 
 std::wstring QuorvelPath() { return Environment(L"QUORVEL_EXE"); }
 
+DWORD LaunchEndedWhen(const std::wstring& arguments, const std::wstring& currentFolder,
+                      const std::function<bool()>& seen, DWORD endedCode) {
+    std::wstring commandLine = L"\"" + QuorvelPath() + L"\"" + arguments;
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, currentFolder.c_str(),
+                        &startup, &process))
+        throw std::runtime_error("cannot start the program");
+    const DWORD deadline = GetTickCount() + 60000;
+    bool late = false;
+    while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
+        if (seen()) {
+            TerminateProcess(process.hProcess, endedCode);
+            break;
+        }
+        if ((late = GetTickCount() > deadline)) {
+            TerminateProcess(process.hProcess, 99);
+            break;
+        }
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD exitCode = 0;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    if (late) throw std::runtime_error("the program neither ended nor did what was awaited within a minute");
+    return exitCode;
+}
+
 RunResult Launch(const std::wstring& arguments, const std::wstring& currentFolder) {
     std::wstring commandLine = L"\"" + QuorvelPath() + L"\"" + arguments;
     STARTUPINFOW startup{sizeof startup};

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ struct LibrariesOfRun {
     std::vector<std::wstring> libraries;
 };
 LibrariesOfRun LaunchWatchingLibraries(const std::wstring& arguments, const std::wstring& currentFolder);
+
+// A run ended from outside, as a user ends a program (TerminateProcess), as soon as a
+// watch over the files it writes sees what it waits for; polled as fast as it answers.
+// Gives the exit code: the one passed when the run was ended, the program's own when it
+// ended first. A run that is not done within a minute is ended and reported.
+DWORD LaunchEndedWhen(const std::wstring& arguments, const std::wstring& currentFolder,
+                      const std::function<bool()>& seen, DWORD endedCode);
 
 std::wstring QuorvelPath();
 std::wstring Environment(const wchar_t* name);

@@ -3,6 +3,8 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <charconv>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -102,11 +104,33 @@ std::string Appearance(const std::wstring& path) {
     CloseHandle(file);
     char attributes[16];
     wsprintfA(attributes, "0x%lx", info.dwFileAttributes);
+    char mode[16] = "";
+    std::to_chars(mode, mode + sizeof mode - 1, LinuxMode(path), 8);
     const std::string appearance = std::string("attributes ") + attributes + ", links " +
-                                   std::to_string(info.nNumberOfLinks) + ", " + (text ? Ansi(text) : "no security");
+                                   std::to_string(info.nNumberOfLinks) + ", " + (text ? Ansi(text) : "no security") +
+                                   ", mode " + mode;
     LocalFree(text);
     LocalFree(descriptor);
     return appearance;
+}
+
+// Under Wine a file's rights are its Linux mode, of which no Windows call reports more than
+// a part. The tests run as a 32-bit Linux process, which may ask Linux itself.
+unsigned LinuxMode(const std::wstring& path) {
+    using UnixName = char*(__cdecl*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unixName) throw std::runtime_error("not under Wine: the Linux mode cannot be read");
+    char* name = unixName(path.c_str());
+    if (!name) return 0;
+    constexpr int kStat64 = 195;  // the system call of 32-bit Linux
+    alignas(8) unsigned char status[128] = {};  // struct stat64: st_mode at byte 16
+    int result;
+    asm volatile("int $0x80" : "=a"(result) : "a"(kStat64), "b"(name), "c"(status) : "memory");
+    HeapFree(GetProcessHeap(), 0, name);
+    unsigned mode = 0;
+    if (result == 0) std::memcpy(&mode, status + 16, sizeof mode);
+    return mode;
 }
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }

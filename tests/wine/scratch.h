@@ -34,8 +34,11 @@ std::string ReadBytes(const std::wstring& path);
 // existing file a new one: its links, rights and attributes stay.
 void Overwrite(const std::wstring& path, const std::string& bytes);
 // What a user or another program sees of a file besides its content: its attributes, its
-// number of links, its owner and rights; "(no file)" when there is none.
+// number of links, its owner and rights, and its mode as Linux keeps it; "(no file)" when
+// there is none.
 std::string Appearance(const std::wstring& path);
+// The file's mode as Linux keeps it (type and permission bits); 0 when there is no file.
+unsigned LinuxMode(const std::wstring& path);
 bool Exists(const std::wstring& path);
 // Names in the folder, in the system's order.
 std::vector<std::wstring> NamesIn(const std::wstring& folder);

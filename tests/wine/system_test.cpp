@@ -9,7 +9,9 @@
 #include "listing/file_list.h"
 #include "listing/folder_view.h"
 #include "listing/list_document.h"
+#include "platform/file_security.h"
 #include "platform/list_output.h"
+#include "platform/pending_file.h"
 #include "listing/list_text.h"
 #include "listing/sort_key_table.h"
 #include "platform/system_services.h"
@@ -233,6 +235,30 @@ TEST(Save, DevicesTakeTheListDirectly) {
     EXPECT_TRUE(ReadFile(pipe, bytes, sizeof bytes, &got, nullptr));
     EXPECT_EQ(std::string(bytes, got), "through a pipe\r\n");
     CloseHandle(pipe);
+}
+
+// A replacement is given the rights of the file it replaces before it takes its place (on
+// Windows; under Wine, where no new file can have another's Unix mode, a save writes in
+// place). The system's security calls do it under Wine as on Windows.
+TEST(Save, NewFileIsGivenTheRightsOfAnother) {
+    ScratchFolder scratch;
+    const std::wstring target = scratch.File(L"list.txt", "old");
+    OwnerOnlyRights ownerOnly;
+    ASSERT_NE(ownerOnly.Attributes(), nullptr);
+    ASSERT_TRUE(
+        SetFileSecurityW(target.c_str(), DACL_SECURITY_INFORMATION, ownerOnly.Attributes()->lpSecurityDescriptor));
+    HANDLE file = CreateFileW(target.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    {
+        const PendingFile made = PendingFileBeside(target, FILE_ATTRIBUTE_NORMAL);
+        ASSERT_TRUE(made);
+        EXPECT_FALSE(SameOwnerAndRights(file, made.Handle())) << "a new file has the rights of any other";
+        GiveRights(file, made.Handle());
+        EXPECT_TRUE(SameOwnerAndRights(file, made.Handle()));
+    }
+    CloseHandle(file);
+    EXPECT_EQ(testing::NamesIn(scratch.Path()), std::vector<std::wstring>{L"list.txt"});
 }
 
 // A save that is killed while it writes leaves no file behind: the system deletes it.
