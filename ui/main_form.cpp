@@ -180,8 +180,8 @@ void TForm1::ShowRebuiltList() {
 void TForm1::ShowProgress() {
     if (!rebuild_.Running()) return;
     const RebuildProgress progress = rebuild_.Progress();
+    if (!progressShown_) Lab_Count.SetText(L"");
     progressShown_ = true;
-    Lab_Count.SetText(L"");
     REdit_FList.SetProgressLine(ProgressLine(progress));
     if (progress.hourglass != hourglass_) {
         hourglass_ = progress.hourglass;
