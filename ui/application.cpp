@@ -1,6 +1,6 @@
 #include "ui/application.h"
 
-#include "ui/modal_scope.h"
+#include "ui/controls/modal_scope.h"
 
 namespace quorvel {
 namespace {

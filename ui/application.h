@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/window.h"
 #include "ui/error_display.h"
-#include "ui/window.h"
 
 namespace quorvel {
 

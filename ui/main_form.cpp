@@ -6,8 +6,8 @@
 #include "platform/list_output.h"
 #include "platform/text_codec.h"
 #include "ui/control_ids.h"
+#include "ui/controls/modal_scope.h"
 #include "ui/help_form.h"
-#include "ui/modal_scope.h"
 #include "ui/progress_text.h"
 
 namespace quorvel {

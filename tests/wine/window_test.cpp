@@ -10,10 +10,10 @@
 #include "platform/error.h"
 #include "tests/support/error_message.h"
 #include "ui/application.h"
-#include "ui/control.h"
-#include "ui/gdi.h"
-#include "ui/list_panel.h"
-#include "ui/list_panel_menu.h"
+#include "ui/controls/control.h"
+#include "ui/controls/gdi.h"
+#include "ui/text_view/list_panel.h"
+#include "ui/text_view/list_panel_menu.h"
 
 namespace quorvel {
 namespace {

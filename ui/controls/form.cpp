@@ -1,6 +1,6 @@
-#include "ui/form.h"
+#include "ui/controls/form.h"
 
-#include "ui/layout.h"
+#include "ui/controls/layout.h"
 
 namespace quorvel {
 

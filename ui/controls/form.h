@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/application.h"
-#include "ui/window.h"
+#include "ui/controls/window.h"
 
 namespace quorvel {
 

@@ -1,10 +1,10 @@
-#include "ui/window.h"
+#include "ui/controls/window.h"
 
 #include <utility>
 
 #include "platform/error.h"
 #include "ui/application.h"
-#include "ui/control.h"
+#include "ui/controls/control.h"
 
 namespace quorvel {
 
