@@ -22,6 +22,7 @@ public:
     void ShowAndBringToTop();
 
 private:
+    Application& application_;
     // What the controls draw with, made before them and gone after them.
     Font windowFont_;
     Layout layout_;

@@ -48,6 +48,7 @@ constexpr UINT kProgressInterval = 250;  // milliseconds
 
 TForm1::TForm1(Application& application, Services& services, const std::wstring& startFolder)
     : Form(application),
+      application_(application),
       folderScan_(services, startFolder),
       font_(PointFont(L"MS Sans Serif", 8, DEFAULT_CHARSET)),
       listFont_(PointFont(L"Courier New", 10, RUSSIAN_CHARSET)),

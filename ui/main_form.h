@@ -35,6 +35,7 @@ public:
     ~TForm1() override;
 
 private:
+    Application& application_;
     FolderScan folderScan_;
     // What the controls draw with, made before them and gone after them.
     Font font_;
