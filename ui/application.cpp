@@ -1,16 +1,11 @@
 #include "ui/application.h"
 
-#include "ui/modal_scope.h"
+#include "ui/controls/modal_scope.h"
 
 namespace quorvel {
-namespace {
-
-Application* current = nullptr;
-
-}  // namespace
 
 Application::Application(std::wstring title, int iconId) : title_(std::move(title)), iconId_(iconId) {
-    current = this;
+    InstallWindowErrorHandler(this);
     // A window of no size in the middle of the screen: only its taskbar entry is seen.
     CreateHandle(L"TApplication", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, title_, nullptr,
                  {GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0}, iconId_);
@@ -22,10 +17,8 @@ Application::Application(std::wstring title, int iconId) : title_(std::move(titl
 // much later.
 Application::~Application() {
     LeaveHandleToTheProcessEnd();
-    current = nullptr;
+    InstallWindowErrorHandler(nullptr);
 }
-
-Application& Application::Current() { return *current; }
 
 int Application::Run(Window& mainForm, int showCommand) {
     mainForm_ = mainForm.Handle();

@@ -1,36 +1,36 @@
 #pragma once
 // The application object: the program's title and a window of its own, which owns the
 // program's windows, boxes and dialogs and stands for the program on the taskbar; the
-// error display; minimising the whole program; the message loop.
+// error display, to which the errors of every window go; minimising the whole program; the
+// message loop.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "ui/controls/form_owner.h"
+#include "ui/controls/window.h"
+#include "ui/controls/window_errors.h"
 #include "ui/error_display.h"
-#include "ui/window.h"
 
 namespace quorvel {
 
-class Application : public Window {
+class Application : public Window, public FormOwner, public WindowErrorHandler {
 public:
+    // The errors of every window of the program go to this one from now on.
     Application(std::wstring title, int iconId);
     ~Application() override;
 
-    // The one application object of the running program.
-    static Application& Current();
-
     const std::wstring& Title() const { return title_; }
-    int IconId() const { return iconId_; }
 
     // Runs an action of the program: an error that leaves it goes to the error display, in
     // a box owned by the application. True when the action ran to its end.
-    bool Guard(const std::function<void()>& action) const noexcept { return errors_.Guard(action); }
+    bool Guard(const std::function<void()>& action) const noexcept override { return errors_.Guard(action); }
 
-    // A window of the program whose keys go through its key preview and move between its
-    // controls as in a dialog, for as long as it exists.
-    void AddForm(Window& form) { forms_.push_back(&form); }
-    void RemoveForm(Window& form) { std::erase(forms_, &form); }
+    HWND OwnerWindow() const override { return Handle(); }
+    int IconId() const override { return iconId_; }
+    void AddForm(Window& form) override { forms_.push_back(&form); }
+    void RemoveForm(Window& form) override { std::erase(forms_, &form); }
 
     // Shows the main window as the launcher asked and handles messages until it is
     // closed; gives the exit code.

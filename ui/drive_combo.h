@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "listing/drive_list.h"
-#include "ui/glyph_list.h"
-#include "ui/layout.h"
+#include "ui/controls/glyph_list.h"
+#include "ui/controls/layout.h"
 #include "ui/pictures.h"
 
 namespace quorvel {

@@ -1,8 +1,8 @@
 #include "ui/error_display.h"
 
 #include "platform/message_box.h"
+#include "ui/controls/modal_scope.h"
 #include "ui/error_text.h"
-#include "ui/modal_scope.h"
 
 namespace quorvel {
 

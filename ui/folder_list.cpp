@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ui/gdi.h"
+#include "ui/controls/gdi.h"
 
 namespace quorvel {
 

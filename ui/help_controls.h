@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "ui/control.h"
-#include "ui/gdi.h"
-#include "ui/window.h"
+#include "ui/controls/control.h"
+#include "ui/controls/gdi.h"
+#include "ui/controls/window.h"
 
 namespace quorvel {
 

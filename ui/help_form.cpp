@@ -29,6 +29,7 @@ int WidthOf(HWND window) {
 
 TForm2::TForm2(Application& application)
     : Form(application),
+      application_(application),
       windowFont_(PointFont(L"MS Sans Serif", 8, DEFAULT_CHARSET)),
       layout_(TextHeight(windowFont_.get())),
       textFont_(PointFont(L"Tahoma", 9, RUSSIAN_CHARSET)),

@@ -3,12 +3,12 @@
 // a place and date, and links to the author's site and mail. Closing it only hides it.
 
 #include "ui/application.h"
-#include "ui/form.h"
-#include "ui/control.h"
-#include "ui/gdi.h"
+#include "ui/controls/form.h"
+#include "ui/controls/control.h"
+#include "ui/controls/gdi.h"
 #include "ui/help_controls.h"
-#include "ui/layout.h"
-#include "ui/window.h"
+#include "ui/controls/layout.h"
+#include "ui/controls/window.h"
 
 namespace quorvel {
 
@@ -22,6 +22,7 @@ public:
     void ShowAndBringToTop();
 
 private:
+    Application& application_;
     // What the controls draw with, made before them and gone after them.
     Font windowFont_;
     Layout layout_;

@@ -6,8 +6,8 @@
 #include "platform/list_output.h"
 #include "platform/text_codec.h"
 #include "ui/control_ids.h"
+#include "ui/controls/modal_scope.h"
 #include "ui/help_form.h"
-#include "ui/modal_scope.h"
 #include "ui/progress_text.h"
 
 namespace quorvel {
@@ -48,6 +48,7 @@ constexpr UINT kProgressInterval = 250;  // milliseconds
 
 TForm1::TForm1(Application& application, Services& services, const std::wstring& startFolder)
     : Form(application),
+      application_(application),
       folderScan_(services, startFolder),
       font_(PointFont(L"MS Sans Serif", 8, DEFAULT_CHARSET)),
       listFont_(PointFont(L"Courier New", 10, RUSSIAN_CHARSET)),

@@ -9,19 +9,19 @@
 #include "listing/folder_scan.h"
 #include "platform/services.h"
 #include "ui/application.h"
-#include "ui/bevel.h"
-#include "ui/control.h"
+#include "ui/controls/bevel.h"
+#include "ui/controls/control.h"
+#include "ui/controls/form.h"
+#include "ui/controls/gdi.h"
+#include "ui/controls/layout.h"
+#include "ui/controls/speed_button.h"
+#include "ui/controls/window.h"
 #include "ui/drive_combo.h"
 #include "ui/folder_list.h"
-#include "ui/form.h"
-#include "ui/gdi.h"
-#include "ui/layout.h"
-#include "ui/list_panel.h"
 #include "ui/pictures.h"
 #include "ui/rebuild_worker.h"
 #include "ui/save_dialog.h"
-#include "ui/speed_button.h"
-#include "ui/window.h"
+#include "ui/text_view/list_panel.h"
 
 namespace quorvel {
 
@@ -35,6 +35,7 @@ public:
     ~TForm1() override;
 
 private:
+    Application& application_;
     FolderScan folderScan_;
     // What the controls draw with, made before them and gone after them.
     Font font_;

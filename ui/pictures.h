@@ -4,7 +4,7 @@
 
 #include "listing/drive_list.h"
 #include "listing/folder_view.h"
-#include "ui/gdi.h"
+#include "ui/controls/gdi.h"
 
 namespace quorvel {
 

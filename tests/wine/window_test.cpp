@@ -1,8 +1,10 @@
 // The program's window layer under Wine: a control's window goes with its object, a
-// window that cannot be made is an error, and the list panel's menu says what it offers.
+// window that cannot be made is an error, an error while a window handles a message goes
+// to the handler installed for it, and the list panel's menu says what it offers.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,10 +12,11 @@
 #include "platform/error.h"
 #include "tests/support/error_message.h"
 #include "ui/application.h"
-#include "ui/control.h"
-#include "ui/gdi.h"
-#include "ui/list_panel.h"
-#include "ui/list_panel_menu.h"
+#include "ui/controls/control.h"
+#include "ui/controls/gdi.h"
+#include "ui/controls/window_errors.h"
+#include "ui/text_view/list_panel.h"
+#include "ui/text_view/list_panel_menu.h"
 
 namespace quorvel {
 namespace {
@@ -58,6 +61,50 @@ TEST_F(WindowLayer, WindowThatCannotBeMadeIsAnError) {
         testing::ErrorMessageOf([&] { label.Create(reinterpret_cast<HWND>(0x12345678), 302, {0, 0, 1, 1}, L"x"); });
     EXPECT_EQ(message.rfind(L"Cannot create window STATIC", 0), 0u) << message;
     EXPECT_EQ(label.Handle(), nullptr);
+}
+
+// Without the application: a handler of the test's own takes the errors.
+class FailingWindow : public Window {
+public:
+    static constexpr UINT kFail = WM_APP, kAnswer = WM_APP + 1;
+    FailingWindow() {
+        CreateHandle(L"QuorvelTestFailing", WS_OVERLAPPEDWINDOW, 0, L"failing", nullptr, {0, 0, 200, 100});
+    }
+
+private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kFail) throw Error(L"Cannot handle the message");
+        if (message == kAnswer) return 7;
+        return Window::HandleMessage(message, wParam, lParam);
+    }
+};
+
+class RecordingHandler : public WindowErrorHandler {
+public:
+    bool Guard(const std::function<void()>& action) const noexcept override {
+        try {
+            action();
+            return true;
+        } catch (const Error& error) {
+            errors.push_back(error.Message());
+            return false;
+        }
+    }
+    mutable std::vector<std::wstring> errors;
+};
+
+TEST(WindowErrors, ErrorWhileAMessageIsHandledGoesToTheInstalledHandler) {
+    RecordingHandler handler;
+    InstallWindowErrorHandler(&handler);
+    {
+        FailingWindow window;
+        EXPECT_EQ(SendMessageW(window.Handle(), FailingWindow::kAnswer, 0, 0), 7);
+        // The handling ends at the handler, not in the system's code, and answers 0.
+        EXPECT_EQ(SendMessageW(window.Handle(), FailingWindow::kFail, 0, 0), 0);
+        EXPECT_EQ(SendMessageW(window.Handle(), FailingWindow::kAnswer, 0, 0), 7);
+    }
+    InstallWindowErrorHandler(nullptr);
+    EXPECT_EQ(handler.errors, std::vector<std::wstring>{L"Cannot handle the message"});
 }
 
 // A place taken from the panel is shown again in a new text, clamped to it: a rebuild of

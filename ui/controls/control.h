@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "ui/gdi.h"
-#include "ui/window.h"
+#include "ui/controls/gdi.h"
+#include "ui/controls/window.h"
 
 namespace quorvel {
 

@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "ui/application.h"
-#include "ui/window.h"
+#include "ui/controls/form_owner.h"
+#include "ui/controls/window.h"
 
 namespace quorvel {
 
 class Form : public Window {
 public:
-    ~Form() override { application_.RemoveForm(*this); }
+    ~Form() override { owner_.RemoveForm(*this); }
 
 protected:
-    explicit Form(Application& application) : application_(application) {}
+    explicit Form(FormOwner& owner) : owner_(owner) {}
 
     // Creates the window, hidden, with that client size, centred on the desktop.
     void CreateForm(const wchar_t* className, const std::wstring& caption, SIZE client);
@@ -24,9 +24,8 @@ protected:
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    Application& application_;
-
 private:
+    FormOwner& owner_;
     HWND firstControl_ = nullptr;
     HWND lastFocus_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "ui/list_panel_accessible.h"
+#include "ui/text_view/list_panel_accessible.h"
 
 #include <oleacc.h>
 #include <wrl/client.h>

@@ -1,4 +1,4 @@
-#include "ui/layout.h"
+#include "ui/controls/layout.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <compare>
 #include <utility>
 
-#include "ui/text_lines.h"
+#include "ui/text_view/text_lines.h"
 
 namespace quorvel {
 

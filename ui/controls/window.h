@@ -1,7 +1,7 @@
 #pragma once
 // A window of the program's own: one object per window, found again from its handle, with
-// one message handler. Errors raised while a message is handled go to the error display;
-// none leaves the window procedure.
+// one message handler. Errors raised while a message is handled go to the handler the
+// program installs (ui/controls/window_errors.h); none leaves the window procedure.
 
 #include <windows.h>
 

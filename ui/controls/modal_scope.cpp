@@ -1,4 +1,4 @@
-#include "ui/modal_scope.h"
+#include "ui/controls/modal_scope.h"
 
 namespace quorvel {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/control.h"
+#include "ui/controls/control.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
-#include "ui/bevel.h"
+#include "ui/controls/bevel.h"
 
-#include "ui/gdi.h"
+#include "ui/controls/gdi.h"
 
 namespace quorvel {
 namespace {

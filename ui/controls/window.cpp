@@ -1,12 +1,28 @@
-#include "ui/window.h"
+#include "ui/controls/window.h"
 
 #include <utility>
 
 #include "platform/error.h"
-#include "ui/application.h"
-#include "ui/control.h"
+#include "ui/controls/control.h"
+#include "ui/controls/window_errors.h"
 
 namespace quorvel {
+namespace {
+
+const WindowErrorHandler* errorHandler = nullptr;
+
+// Handles a message. Without a handler an error that leaves it ends the program here, at
+// the noexcept, rather than unwinding into the system's code.
+void HandleGuarded(const std::function<void()>& handle) noexcept {
+    if (errorHandler)
+        errorHandler->Guard(handle);
+    else
+        handle();
+}
+
+}  // namespace
+
+void InstallWindowErrorHandler(const WindowErrorHandler* handler) { errorHandler = handler; }
 
 void ThrowCannotCreateWindow(const wchar_t* className) {
     throw Error(L"Cannot create window " + std::wstring(className) + L", error " + std::to_wstring(GetLastError()));
@@ -82,7 +98,7 @@ LRESULT CALLBACK Window::Procedure(HWND handle, UINT message, WPARAM wParam, LPA
         return DefWindowProcW(handle, message, wParam, lParam);
     }
     LRESULT result = 0;
-    Application::Current().Guard([&] { result = self->HandleMessage(message, wParam, lParam); });
+    HandleGuarded([&] { result = self->HandleMessage(message, wParam, lParam); });
     return result;
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/text_caret.h"
-#include "ui/text_grid.h"
-#include "ui/text_lines.h"
+#include "ui/text_view/text_caret.h"
+#include "ui/text_view/text_grid.h"
+#include "ui/text_view/text_lines.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/control.h"
+#include "ui/controls/control.h"
 
 namespace quorvel {
 namespace {

@@ -1,8 +1,8 @@
-#include "ui/speed_button.h"
+#include "ui/controls/speed_button.h"
 
 #include <windowsx.h>
 
-#include "ui/gdi.h"
+#include "ui/controls/gdi.h"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/window.h"
+#include "ui/controls/window.h"
 
 namespace quorvel {
 

@@ -1,4 +1,4 @@
-#include "ui/list_panel_menu.h"
+#include "ui/text_view/list_panel_menu.h"
 
 #include "platform/handles.h"
 

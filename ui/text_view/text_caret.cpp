@@ -1,4 +1,4 @@
-#include "ui/text_caret.h"
+#include "ui/text_view/text_caret.h"
 
 #include <algorithm>
 

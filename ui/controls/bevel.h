@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "ui/window.h"
+#include "ui/controls/window.h"
 
 namespace quorvel {
 

@@ -7,7 +7,7 @@
 // Ctrl+C copies the selection, Ctrl+A selects the whole text where the view is, and the
 // context menu offers both. It answers WM_GETTEXT, WM_GETTEXTLENGTH and the edit
 // control's line and selection messages, for tests and screen readers, and speaks to
-// accessibility clients as a read-only text (ui/list_panel_accessible.h).
+// accessibility clients as a read-only text (ui/text_view/list_panel_accessible.h).
 
 #include <windows.h>
 
@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 
-#include "ui/list_panel_accessible.h"
-#include "ui/text_caret.h"
-#include "ui/text_grid.h"
-#include "ui/text_lines.h"
-#include "ui/window.h"
+#include "ui/controls/window.h"
+#include "ui/text_view/list_panel_accessible.h"
+#include "ui/text_view/text_caret.h"
+#include "ui/text_view/text_grid.h"
+#include "ui/text_view/text_lines.h"
 
 namespace quorvel {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "ui/text_caret.h"
-#include "ui/text_lines.h"
+#include "ui/text_view/text_caret.h"
+#include "ui/text_view/text_lines.h"
 
 namespace quorvel {
 

@@ -1,6 +1,6 @@
-#include "ui/glyph_list.h"
+#include "ui/controls/glyph_list.h"
 
-#include "ui/gdi.h"
+#include "ui/controls/gdi.h"
 
 namespace quorvel {
 

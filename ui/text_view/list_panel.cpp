@@ -1,4 +1,4 @@
-#include "ui/list_panel.h"
+#include "ui/text_view/list_panel.h"
 
 #include <windowsx.h>
 
@@ -8,8 +8,8 @@
 
 #include "platform/list_output.h"
 #include "platform/text_codec.h"
-#include "ui/gdi.h"
-#include "ui/list_panel_menu.h"
+#include "ui/controls/gdi.h"
+#include "ui/text_view/list_panel_menu.h"
 
 namespace quorvel {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/text_lines.h"
+#include "ui/text_view/text_lines.h"
 
 #include <algorithm>
 #include <cstring>
