@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/program.h"
+#include "app/start_folder.h"
 #include "listing/folder_scan.h"
 #include "platform/list_output.h"
 #include "platform/message_box.h"
@@ -24,6 +25,8 @@ ExitCode RunCommandLine(const Arguments& arguments) {
     const std::wstring folder = arguments[1];
     ExitCode result = kExitDone;
     const bool done = errors.Guard([&] {
+        // Relative names count from the folder the run was started in.
+        ReturnToStartFolder();
         Services& services = SystemServices();
         if (!FolderExists(services.files, folder)) {
             ShowMessageBox(owner(), L"Папка \"" + folder + L"\" не найдена.", kProgramTitle, MB_OK | MB_ICONWARNING);

@@ -6,6 +6,7 @@
 
 #include "app/exit_code.h"
 #include "app/program.h"
+#include "app/start_folder.h"
 #include "platform/system_services.h"
 #include "resources/resource_ids.h"
 #include "ui/application.h"
@@ -16,6 +17,8 @@
 namespace quorvel {
 
 int RunWindows(int showCommand) {
+    // Loads the libraries of the windows, and theirs, before the program goes back to its
+    // start folder.
     InitCommonControls();
     // The shell, which opens the help window's links, expects COM on the thread that calls it.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
@@ -23,6 +26,7 @@ int RunWindows(int showCommand) {
     // Windows that cannot be made end the run with a box of their own, owned by no window.
     const ErrorDisplay startFailure(kProgramTitle, [] { return HWND{}; });
     startFailure.Guard([&] {
+        ReturnToStartFolder();
         Application application(kProgramTitle, IDI_QUORVEL);
         Services& services = SystemServices();
         TForm1 form1(application, services, services.files.CurrentDirectory());
