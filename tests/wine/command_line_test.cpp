@@ -476,7 +476,14 @@ TEST_F(CommandLine, SaveKilledMidWriteLeavesTheOldContentWholeOrInACopy) {
         }
         for (const std::wstring& copy : left) {
             SCOPED_TRACE(Ansi(copy));
-            EXPECT_EQ(Described(ReadBytes(copy), old, list), "the old content");
+            // A kill in the instant between the copy's creation and the system's taking it
+            // for one that goes with the save leaves it empty; the target is untouched then.
+            const std::string held = ReadBytes(copy);
+            if (c.moment == KilledSave::AsItsCopyAppears && held.empty()) {
+                EXPECT_EQ(Described(ReadBytes(c.target), old, list), "the old content");
+            } else {
+                EXPECT_EQ(Described(held, old, list), "the old content");
+            }
             EXPECT_EQ(testing::LinuxMode(copy) & 07, 0u) << "others may read the copy";
             testing::RemoveTree(copy);
         }
