@@ -9,8 +9,9 @@
 namespace quorvel {
 namespace {
 
+// Small pieces: the copy is made while the new list is held in memory whole.
 bool CopyContent(HANDLE from, HANDLE to) {
-    std::vector<char> buffer(1u << 20);
+    std::vector<char> buffer(64u << 10);
     for (;;) {
         DWORD read = 0;
         if (!ReadFile(from, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) return false;
