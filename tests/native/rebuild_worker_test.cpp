@@ -55,6 +55,17 @@ protected:
         chain.Start(L"C:\\D");
         chain.folders->KeepEntries();
     }
+    // Starts a rebuild that the gate holds in its listing, and lets it go 50 ms later from
+    // another thread: in time for a call that waits for the rebuild to stop.
+    std::jthread StartHeldRebuild(Gate& gate) {
+        gate.Hold(chain.files);
+        worker.Start(chain.scan->PrepareList(true));
+        gate.WaitUntilHeld();
+        return std::jthread([&gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            gate.Open();
+        });
+    }
     // What the window's thread does when the worker says it is ready.
     void WaitUntilReady() {
         std::unique_lock lock(mutex);
@@ -109,15 +120,9 @@ TEST_F(RebuildWorkerTest, AnErrorOfTheRebuildIsRaisedOnTheWindowsThread) {
 
 TEST_F(RebuildWorkerTest, ANewerRebuildStopsTheRunningOneAndTakesItsPlace) {
     Gate gate;
-    gate.Hold(chain.files);
-    worker.Start(chain.scan->PrepareList(true));
-    gate.WaitUntilHeld();
     // The first rebuild is held in its listing; the newer one for another folder waits for
     // it to stop, which it does at its next step once let go.
-    std::jthread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        gate.Open();
-    });
+    std::jthread opener = StartHeldRebuild(gate);
     chain.folders->SetFolderPath(L"C:\\E");
     worker.Start(chain.scan->PrepareList(true));
     WaitUntilReady();
@@ -133,13 +138,7 @@ TEST_F(RebuildWorkerTest, ANewerRebuildStopsTheRunningOneAndTakesItsPlace) {
 
 TEST_F(RebuildWorkerTest, ARebuildCalledOffHandsNothingOver) {
     Gate gate;
-    gate.Hold(chain.files);
-    worker.Start(chain.scan->PrepareList(true));
-    gate.WaitUntilHeld();
-    std::jthread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        gate.Open();
-    });
+    std::jthread opener = StartHeldRebuild(gate);
     worker.Stop();
     EXPECT_FALSE(worker.Running());
     EXPECT_FALSE(worker.TakeResult());

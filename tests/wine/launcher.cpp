@@ -88,15 +88,21 @@ std::wstring LibraryName(const LOAD_DLL_DEBUG_INFO& library) {
     return length > 0 && length < MAX_PATH ? LowerFileName(path) : L"?";
 }
 
-}  // namespace
-
-LibrariesOfRun LaunchWatchingLibraries(const std::wstring& arguments, const std::wstring& currentFolder) {
+// The program started as a script starts it, with that raw command line after its name.
+PROCESS_INFORMATION Start(const std::wstring& arguments, const std::wstring& currentFolder, DWORD flags = 0) {
     std::wstring commandLine = L"\"" + QuorvelPath() + L"\"" + arguments;
     STARTUPINFOW startup{sizeof startup};
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, DEBUG_ONLY_THIS_PROCESS, nullptr,
-                        currentFolder.c_str(), &startup, &process))
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, flags, nullptr, currentFolder.c_str(),
+                        &startup, &process))
         throw std::runtime_error("cannot start the program");
+    return process;
+}
+
+}  // namespace
+
+LibrariesOfRun LaunchWatchingLibraries(const std::wstring& arguments, const std::wstring& currentFolder) {
+    const PROCESS_INFORMATION process = Start(arguments, currentFolder, DEBUG_ONLY_THIS_PROCESS);
     LibrariesOfRun run;
     for (bool running = true; running;) {
         DEBUG_EVENT event{};
@@ -139,12 +145,7 @@ std::wstring QuorvelPath() { return Environment(L"QUORVEL_EXE"); }
 
 DWORD LaunchEndedWhen(const std::wstring& arguments, const std::wstring& currentFolder,
                       const std::function<bool()>& seen, DWORD endedCode) {
-    std::wstring commandLine = L"\"" + QuorvelPath() + L"\"" + arguments;
-    STARTUPINFOW startup{sizeof startup};
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, currentFolder.c_str(),
-                        &startup, &process))
-        throw std::runtime_error("cannot start the program");
+    const PROCESS_INFORMATION process = Start(arguments, currentFolder);
     const DWORD deadline = GetTickCount() + 60000;
     bool late = false;
     while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
@@ -167,12 +168,7 @@ DWORD LaunchEndedWhen(const std::wstring& arguments, const std::wstring& current
 }
 
 RunResult Launch(const std::wstring& arguments, const std::wstring& currentFolder) {
-    std::wstring commandLine = L"\"" + QuorvelPath() + L"\"" + arguments;
-    STARTUPINFOW startup{sizeof startup};
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, currentFolder.c_str(),
-                        &startup, &process))
-        throw std::runtime_error("cannot start the program");
+    const PROCESS_INFORMATION process = Start(arguments, currentFolder);
     RunResult result;
     std::set<HWND> answered;
     Watch watch{process.dwProcessId, &result, &answered};
