@@ -72,7 +72,7 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
 
     application.Guard([this] { FormCreate(); });
     // The drive list and the folder view are filled before the window first shows,
-    // whichever way the launcher shows it, even when the first list failed.
+    // whichever way the launcher shows it.
     application.Guard([this] { ShowFolderScan(); });
     // The first list starts once the folder view waits for its subfolders too: one read of
     // the folder gives both.
