@@ -31,6 +31,13 @@ void NTAPI LeaveStartFolder(PVOID, DWORD reason, PVOID) {
 
 }  // namespace
 
+std::wstring StartFolder() {
+    if (leftStartFolder) return startFolder;
+    std::wstring current(GetCurrentDirectoryW(0, nullptr), L'\0');
+    current.resize(GetCurrentDirectoryW(static_cast<DWORD>(current.size()), current.data()));
+    return current;
+}
+
 void ReturnToStartFolder() {
     if (!leftStartFolder) return;
     if (!SetCurrentDirectoryW(startFolder)) throw FolderError(GetLastError());

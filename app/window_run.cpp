@@ -13,10 +13,24 @@
 #include "ui/error_display.h"
 #include "ui/help_form.h"
 #include "ui/main_form.h"
+#include "ui/rebuild_worker.h"
 
 namespace quorvel {
+namespace {
+
+// The start folder's list, as the window asks for it at first: the size box ticked, the
+// folder view waiting for the subfolders. Read by its full path, so the program stays
+// outside the folder until the libraries of the windows are loaded.
+ListJob FirstList(const std::wstring& startFolder) { return {startFolder, startFolder, true, nullptr, true}; }
+
+}  // namespace
 
 int RunWindows(int showCommand) {
+    Services& services = SystemServices();
+    // The first list is read while the libraries of the windows load and the windows are
+    // made; the window takes it on when it asks for the same list.
+    RebuildWorker worker(services);
+    worker.Start(FirstList(StartFolder()));
     // Loads the libraries of the windows, and theirs, before the program goes back to its
     // start folder.
     InitCommonControls();
@@ -28,8 +42,7 @@ int RunWindows(int showCommand) {
     startFailure.Guard([&] {
         ReturnToStartFolder();
         Application application(kProgramTitle, IDI_QUORVEL);
-        Services& services = SystemServices();
-        TForm1 form1(application, services, services.files.CurrentDirectory());
+        TForm1 form1(application, services, services.files.CurrentDirectory(), worker);
         TForm2 form2(application);
         form1.Form2 = &form2;
         exitCode = application.Run(form1, showCommand);

@@ -14,7 +14,7 @@ void FileList::ScanFiles() {
     EnterForScan();
     FolderContents contents;
     try {
-        ReadCurrentFolder(services_, contents);
+        ReadFolder(services_, folder_, contents);
     } catch (...) {
         // Memory that ran out leaves the names placed so far.
         Keep(std::make_shared<const SortedNames>(std::move(contents.names)));

@@ -1,7 +1,9 @@
 #pragma once
-// The hidden file list: the names of the listed folder's files, read by a scan of the
-// process's current directory. A scan may run on another thread (ListJob): the list then
-// only enters the folder before it, and keeps the names it read after it.
+// The hidden file list: the names of the listed folder's files. A scan makes the folder the
+// process's current directory, as the user sees it (a relative file name given afterwards
+// is found there), and reads the folder by its full path. A scan may run on another thread
+// (ListJob): the list then only enters the folder before it, and keeps the names it read
+// after it.
 
 #include <functional>
 #include <memory>

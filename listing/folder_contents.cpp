@@ -1,6 +1,7 @@
 #include "listing/folder_contents.h"
 
 #include <new>
+#include <utility>
 
 #include "listing/entry_kinds.h"
 #include "listing/folder_path.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr std::size_t kHourglassPosition = 100;
 }  // namespace
 
-void ReadCurrentFolder(Services& services, FolderContents& contents) {
+void ReadFolder(Services& services, const std::wstring& folder, FolderContents& contents,
+                const std::function<void(std::vector<std::wstring>)>& subfoldersRead) {
     contents = {};
     const PointerRestorer pointer(services.pointer);
     SortedNamesBuilder builder(services.text, services.progress);
@@ -22,7 +24,7 @@ void ReadCurrentFolder(Services& services, FolderContents& contents) {
     std::string key;
     services.progress.Begin(WorkStage::ReadingFolder, 0);
     try {
-        services.files.List(L"*.*", [&](const DirEntry& entry) {
+        services.files.List(ChildPath(folder, L"*.*"), [&](const DirEntry& entry) {
             if (!IsListedFile(entry.attributes)) {
                 if (IsListedFolder(entry)) contents.subfolders.emplace_back(entry.name);
                 return;
@@ -41,6 +43,7 @@ void ReadCurrentFolder(Services& services, FolderContents& contents) {
         contents.names = builder.Finish();
         throw Error(L"Unable to insert a line");
     }
+    if (subfoldersRead) subfoldersRead(std::exchange(contents.subfolders, {}));
     contents.names = builder.Finish();
 }
 

@@ -17,8 +17,12 @@ ListJob FolderScan::PrepareList(bool withSizes) {
 ListDocument FolderScan::TakeList(ListResult result) {
     // What was read of a folder that has been left since is of no use.
     if (result.names && result.folder == files.Folder()) files.Keep(std::move(result.names));
-    if (result.subfolders && result.folderPath == folders.FolderPath()) folders.TakeSubfolders(*result.subfolders);
+    if (result.subfolders) TakeSubfolders(*result.subfolders);
     return std::move(result.document);
+}
+
+void FolderScan::TakeSubfolders(const Subfolders& subfolders) {
+    if (subfolders.folderPath == folders.FolderPath()) folders.TakeSubfolders(subfolders.names);
 }
 
 ListDocument FolderScan::Document(bool withSizes) { return TakeList(RunListJob(PrepareList(withSizes), services_)); }

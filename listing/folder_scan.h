@@ -27,8 +27,11 @@ public:
     // directory now (the folder error when it cannot) and the names held so far go.
     ListJob PrepareList(bool withSizes);
     // What the job made: a read of the file list's folder becomes its names and the
-    // folder view's subfolders. Gives the document.
+    // folder view's subfolders. Gives the document. What was read of a folder that has
+    // been left since is let go.
     ListDocument TakeList(ListResult result);
+    // The subfolders a read met, for the folder view, should it still show that folder.
+    void TakeSubfolders(const Subfolders& subfolders);
     // The three halves on the calling thread.
     ListDocument Document(bool withSizes);
 

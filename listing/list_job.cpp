@@ -5,22 +5,28 @@
 
 namespace quorvel {
 
-ListResult RunListJob(const ListJob& job, Services& services) {
+ListResult RunListJob(const ListJob& job, Services& services, const SubfoldersRead& subfoldersRead) {
     ListResult result{{}, job.folderPath, job.folder, nullptr, std::nullopt};
+    const auto give = [&](std::vector<std::wstring> names) {
+        Subfolders read{job.folderPath, std::move(names)};
+        if (subfoldersRead)
+            subfoldersRead(std::move(read));
+        else
+            result.subfolders = std::move(read);
+    };
     std::shared_ptr<const SortedNames> names = job.names;
     std::optional<std::vector<std::uint64_t>> sizes;
     if (!names) {
         FolderContents contents;
-        ReadCurrentFolder(services, contents);
+        ReadFolder(services, job.folder, contents, give);
         names = result.names = std::make_shared<const SortedNames>(std::move(contents.names));
         if (job.withSizes) sizes = std::move(contents.sizes);
-        result.subfolders = std::move(contents.subfolders);
     } else if (job.withSizes) {
         std::vector<std::wstring> subfolders;
         sizes = LookUpSizes(services.files, services.text, services.progress, job.folder, *names, &subfolders);
-        result.subfolders = std::move(subfolders);
+        give(std::move(subfolders));
     } else if (job.subfolders) {
-        result.subfolders = ReadSubfolders(services.files, job.folder, services.progress);
+        give(ReadSubfolders(services.files, job.folder, services.progress));
     }
     result.document = BuildListDocument(services.text, job.folderPath, {*names, std::move(sizes)}, services.progress);
     return result;

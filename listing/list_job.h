@@ -5,6 +5,7 @@
 // back to the scan's thread (FolderScan::TakeList). The long half reads the folder at
 // most once, and that read also gives the folder view its subfolders.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,24 +19,35 @@ namespace quorvel {
 
 struct ListJob {
     std::wstring folderPath;  // as the header names it, and as the folder view holds it
-    std::wstring folder;      // the file list's folder, whose files are listed
+    std::wstring folder;      // the file list's folder, whose files are listed, by its full path
     bool withSizes = true;
-    // The names the file list holds; none when the folder is read, from the current
-    // directory, which the scan's thread has just made the folder.
+    // The names the file list holds; none when the folder is to be read.
     std::shared_ptr<const SortedNames> names;
     // The folder view waits for the folder's subfolders.
     bool subfolders = false;
+
+    bool operator==(const ListJob&) const = default;
+};
+
+// The subfolders of a folder as one read met them, for the folder view.
+struct Subfolders {
+    std::wstring folderPath;
+    std::vector<std::wstring> names;
 };
 
 struct ListResult {
     ListDocument document;
     std::wstring folderPath, folder;
     std::shared_ptr<const SortedNames> names;  // when the job read the names
-    std::optional<std::vector<std::wstring>> subfolders;  // when the job listed the folder
+    std::optional<Subfolders> subfolders;       // when the job listed the folder and nobody took them sooner
 };
 
+// Takes the subfolders as soon as the read has them, before the sort and the text.
+using SubfoldersRead = std::function<void(Subfolders)>;
+
 // The long half. The sizes of a folder just read come from its own listing; otherwise
-// they are looked up afresh, as they are at this moment.
-ListResult RunListJob(const ListJob& job, Services& services);
+// they are looked up afresh, as they are at this moment. The subfolders go to
+// subfoldersRead when one is given, and into the result otherwise.
+ListResult RunListJob(const ListJob& job, Services& services, const SubfoldersRead& subfoldersRead = {});
 
 }  // namespace quorvel

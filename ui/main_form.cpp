@@ -36,17 +36,12 @@ RECT ToRect(Bounds b) { return {b.left, b.top, b.left + b.width, b.top + b.heigh
 enum LaterWork : UINT {
     kOpenEntryLater = WM_APP + 1,
     kSelectDriveLater,  // wParam: the drive letter
-    kStartRebuild,      // once the change that asked for the list is over
-    kRebuildDone,       // from the rebuild's thread
 };
-
-constexpr UINT_PTR kProgressTimer = 1;
-// How often the panel tells how far a rebuild got; a rebuild quicker than that shows none.
-constexpr UINT kProgressInterval = 250;  // milliseconds
 
 }  // namespace
 
-TForm1::TForm1(Application& application, Services& services, const std::wstring& startFolder)
+TForm1::TForm1(Application& application, Services& services, const std::wstring& startFolder,
+               RebuildWorker& worker)
     : Form(application),
       application_(application),
       folderScan_(services, startFolder),
@@ -54,10 +49,11 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
       listFont_(PointFont(L"Courier New", 10, RUSSIAN_CHARSET)),
       layout_(TextHeight(font_.get())),
       // The pictures grow with the text, as everything laid out does.
-      pictures_(layout_(16)),
-      rebuild_(services, [this] { PostMessageW(Handle(), kRebuildDone, 0, 0); }) {
+      pictures_(layout_(16)) {
     CreateForm(L"TForm1", application.Title(), {layout_(kClient.cx), layout_(kClient.cy)});
     CreateControls();
+    rebuild_.emplace(worker, ListRebuild::Parts{Handle(), folderScan_, REdit_FList, Lab_Count, CBox_FSize,
+                                                {REdit_FList.Handle(), SBut_Copy.Handle(), SBut_Save.Handle()}});
     SetFirstControl(folderList_.Handle());
 
     DLBox.OnChange = [this] { DLBoxChange(); };
@@ -76,11 +72,11 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
     application.Guard([this] { ShowFolderScan(); });
     // The first list starts once the folder view waits for its subfolders too: one read of
     // the folder gives both.
-    application.Guard([this] { StartWantedRebuild(); });
+    application.Guard([this] { SendMessageW(Handle(), ListRebuild::kStartMessage, 0, 0); });
 }
 
 TForm1::~TForm1() {
-    rebuild_.Stop();
+    rebuild_->Stop();
     DestroyHandle();
 }
 
@@ -120,117 +116,11 @@ void TForm1::CreateControls() {
                   SBut_Help.Handle(), SBut_Save.Handle(), SBut_Copy.Handle()});
 }
 
-void TForm1::FormCreate() {
-    SList_FList.clear();
-    DLBoxChange();
-}
+void TForm1::FormCreate() { DLBoxChange(); }
 
-void TForm1::DLBoxChange() {
-    if (!rebuildWanted_) PostMessageW(Handle(), kStartRebuild, 0, 0);
-    rebuildWanted_ = true;
-    // Nothing chosen in the opened drive list from now on acts on the list to come.
-    SendMessageW(driveCombo_.Handle(), CB_SHOWDROPDOWN, FALSE, 0);
-}
+bool TForm1::RefusesInput(const MSG& message) const { return rebuild_->RefusesInput(message); }
 
-// Requests made while a change goes on are one rebuild, which reads what the change left.
-void TForm1::StartWantedRebuild() {
-    if (!rebuildWanted_) return;
-    rebuildWanted_ = false;
-    ListJob job;
-    try {
-        // A folder that cannot be read fails here, and leaves the list as it was.
-        job = folderScan_.PrepareList(CBox_FSize.Checked());
-    } catch (...) {
-        if (!rebuild_.Running()) EndRebuild();
-        throw;
-    }
-    // The list of the folder listed last, made again by the size box, keeps the reader's
-    // place; a rebuild that replaces a running one keeps the place that one kept.
-    if (!rebuild_.Running())
-        keptPlace_ = job.folderPath == listedFolder_ ? std::optional(REdit_FList.CurrentPlace()) : std::nullopt;
-    // The panel shows the list in place, so it lets go of it first; the old list goes
-    // before the new one is made, so that the two lists of a large folder never share memory.
-    REdit_FList.SetListText({});
-    listedFolder_.clear();
-    std::string().swap(SList_FList);
-    rebuild_.Start(std::move(job));
-    SetTimer(Handle(), kProgressTimer, kProgressInterval, nullptr);
-}
-
-void TForm1::ShowRebuiltList() {
-    std::optional<ListResult> result;
-    try {
-        result = rebuild_.TakeResult();
-    } catch (...) {
-        EndRebuild();
-        throw;
-    }
-    // A newer request takes its place, or it was called off.
-    if (!result || rebuildWanted_) return;
-    const std::wstring folder = result->folderPath;
-    ListDocument document = folderScan_.TakeList(std::move(*result));
-    SList_FList = std::move(document.text);
-    REdit_FList.SetListText(SList_FList, std::exchange(keptPlace_, std::nullopt));
-    listedFolder_ = folder;
-    countCaption_ = FromCp1251(document.countCaption);
-    EndRebuild();
-}
-
-// While a rebuild lasts, the panel tells how far it got, in place of the list, and the
-// count waits for the new list.
-void TForm1::ShowProgress() {
-    if (!rebuild_.Running()) return;
-    const RebuildProgress progress = rebuild_.Progress();
-    if (!progressShown_) Lab_Count.SetText(L"");
-    progressShown_ = true;
-    REdit_FList.SetProgressLine(ProgressLine(progress));
-    if (progress.hourglass != hourglass_) {
-        hourglass_ = progress.hourglass;
-        ShowPointer();
-    }
-}
-
-void TForm1::EndRebuild() {
-    KillTimer(Handle(), kProgressTimer);
-    if (progressShown_) REdit_FList.SetProgressLine({});
-    progressShown_ = false;
-    Lab_Count.SetText(countCaption_);
-    if (hourglass_) {
-        hourglass_ = false;
-        ShowPointer();
-    }
-}
-
-// The pointer shows the window's state at once, not at the next move of the mouse.
-void TForm1::ShowPointer() {
-    POINT at;
-    GetCursorPos(&at);
-    const HWND under = WindowFromPoint(at);
-    if (!under || (under != Handle() && !IsChild(Handle(), under))) return;
-    const LRESULT hit = SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
-    SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(hit, WM_MOUSEMOVE));
-}
-
-// While a rebuild runs, the controls that would start another or act on the list take no
-// keys and no clicks: nothing given meanwhile acts on the list that comes. The window can
-// still be moved, minimised and closed, and Help still opens.
-bool TForm1::RefusesInput(const MSG& message) const {
-    if (!Rebuilding()) return false;
-    const UINT m = message.message;
-    // The system's keys move, minimise and close the window; Shift+F10 among them opens a
-    // control's menu.
-    const bool systemKey = m == WM_SYSKEYDOWN || m == WM_SYSKEYUP || m == WM_SYSCHAR || m == WM_SYSDEADCHAR;
-    const bool menuKey = m == WM_SYSKEYDOWN && message.wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0;
-    const bool keys = (m >= WM_KEYFIRST && m <= WM_KEYLAST && !systemKey) || menuKey;
-    const bool clicks = (m >= WM_LBUTTONDOWN && m <= WM_MOUSELAST) || (m >= WM_NCLBUTTONDOWN && m <= WM_NCXBUTTONDBLCLK);
-    if (!keys && !clicks) return false;
-    for (const HWND control : {folderList_.Handle(), driveCombo_.Handle(), CBox_FSize.Handle(), REdit_FList.Handle(),
-                               SBut_Copy.Handle(), SBut_Save.Handle()})
-        if (message.hwnd == control || IsChild(control, message.hwnd)) return true;
-    return false;
-}
-
-void TForm1::SBut_CopyClick() { CopyListText(application_.Handle(), SList_FList); }
+void TForm1::SBut_CopyClick() { CopyListText(application_.Handle(), rebuild_->ListText()); }
 
 void TForm1::SBut_SaveClick() {
     std::optional<std::wstring> path;
@@ -238,7 +128,7 @@ void TForm1::SBut_SaveClick() {
         const ModalScope modal;
         path = SD.Execute(application_.Handle(), Handle());
     }
-    if (path) SaveListText(*path, SList_FList);
+    if (path) SaveListText(*path, rebuild_->ListText());
 }
 
 void TForm1::SBut_HelpClick() {
@@ -269,19 +159,10 @@ void TForm1::PaintBackground(HDC dc, HWND child) {
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT result; rebuild_ && rebuild_->HandleMessage(message, wParam, lParam, result)) return result;
     switch (message) {
         case kOpenEntryLater: DLBox.OpenEntry(); return 0;
         case kSelectDriveLater: DCBox.SelectDrive(static_cast<wchar_t>(wParam)); return 0;
-        case kStartRebuild: StartWantedRebuild(); return 0;
-        case kRebuildDone: ShowRebuiltList(); return 0;
-        case WM_TIMER:
-            if (wParam != kProgressTimer) break;
-            ShowProgress();
-            return 0;
-        case WM_SETCURSOR:
-            if (!hourglass_ || LOWORD(lParam) != HTCLIENT) break;
-            SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-            return TRUE;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_MINIMIZE) {
                 application_.Minimize();
@@ -315,7 +196,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_CLOSE:
-            rebuild_.Stop();  // the close is obeyed at once, whatever the rebuild was doing
+            rebuild_->Stop();  // the close is obeyed at once, whatever the rebuild was doing
             DestroyWindow(Handle());
             return 0;
         case WM_DESTROY:

@@ -19,6 +19,7 @@
 #include "ui/drive_combo.h"
 #include "ui/folder_list.h"
 #include "ui/pictures.h"
+#include "ui/list_rebuild.h"
 #include "ui/rebuild_worker.h"
 #include "ui/save_dialog.h"
 #include "ui/text_view/list_panel.h"
@@ -30,8 +31,9 @@ class TForm2;
 class TForm1 : public Form, private BackgroundPainter {
 public:
     // Creates the window, hidden, with its controls, then runs FormCreate, fills the drive
-    // list and the folder view, and starts the first list, which fills in once the window shows.
-    TForm1(Application& application, Services& services, const std::wstring& startFolder);
+    // list and the folder view, and starts the first list, which fills in once the window
+    // shows. The worker makes the window's lists; it may already make the first one.
+    TForm1(Application& application, Services& services, const std::wstring& startFolder, RebuildWorker& worker);
     ~TForm1() override;
 
 private:
@@ -49,9 +51,6 @@ public:
     FolderView& DLBox = folderScan_.folders;
     FileList& FLBox = folderScan_.files;
 
-    // The list text of the current list: every line ended by CR LF. The panel shows it
-    // without a copy of its own, so it outlives the panel.
-    std::string SList_FList;
     Label Lab_Drive, Lab_Dir, Lab_File, Lab_Count;
     CheckBox CBox_FSize;
     ListPanel REdit_FList;
@@ -60,11 +59,9 @@ public:
     // The help window, once the start-up has made it.
     TForm2* Form2 = nullptr;
 
-    // Rebuild: the count, the list and the panel for the folder the folder view holds. The
-    // long work runs on a thread of its own, started once the change that asks for it is
-    // over; until its list is shown, the controls that would start another rebuild or act
-    // on the list take no input.
-    void DLBoxChange();
+    // Rebuild: the count, the list and the panel for the folder the folder view holds, made
+    // by the window's rebuild (ui/list_rebuild.h) once the change that asks for it is over.
+    void DLBoxChange() { rebuild_->Request(); }
 
 private:
     void FormCreate();
@@ -75,12 +72,6 @@ private:
 
     void CreateControls();
     void ShowFolderScan();
-    bool Rebuilding() const { return rebuildWanted_ || rebuild_.Running(); }
-    void StartWantedRebuild();
-    void ShowRebuiltList();
-    void ShowProgress();
-    void EndRebuild();
-    void ShowPointer();
     bool RefusesInput(const MSG& message) const override;
     void PaintBackground(HDC dc, HWND child) override;
     void PaintBevels(HDC dc);
@@ -89,14 +80,8 @@ private:
     DriveCombo driveCombo_;  // shows DCBox
     FolderList folderList_;  // shows DLBox
 
-    RebuildWorker rebuild_;
-    bool rebuildWanted_ = false;  // asked for, not started yet
-    bool progressShown_ = false;
-    bool hourglass_ = false;
-    std::wstring countCaption_;  // of the list shown
-    std::wstring listedFolder_;  // the folder of the list the panel shows
-    // Where the reader was in the list that the running rebuild makes again.
-    std::optional<ListPanel::Place> keptPlace_;
+    // Made once the controls are there.
+    std::optional<ListRebuild> rebuild_;
 };
 
 }  // namespace quorvel

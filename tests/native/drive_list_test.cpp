@@ -81,7 +81,7 @@ TEST_F(DriveListTest, DriveWithoutMediumKeepsTheListAndIsNotTriedTwice) {
     EXPECT_EQ(MessageOfSelect(L'c'), L"(no error)");
     EXPECT_EQ(SelectedText(), L"c: [system]");
     EXPECT_EQ(chain.changes, 0) << "the drive of the listed folder moves only the list";
-    EXPECT_EQ(files.ListingsOf(L"*.*"), 1);
+    EXPECT_EQ(files.Listings(), 1);
 }
 
 TEST_F(DriveListTest, NetworkStartFolderHasNoDriveAndNotifiesOnceWhenTheListIsBuilt) {

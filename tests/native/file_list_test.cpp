@@ -46,7 +46,7 @@ TEST_F(FileListTest, FirstReadScansOnceAndLeavesTheCurrentDirectoryThere) {
     chain.files.EnterDirectory(L"C:\\");
     EXPECT_EQ(chain.fileList->FileNames().Count(), 1u);
     EXPECT_EQ(chain.fileList->FileNames().Count(), 1u);
-    EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1);
+    EXPECT_EQ(chain.files.ListingsOf(L"C:\\Docs\\*.*"), 1);
     EXPECT_EQ(chain.files.CurrentDirectory(), L"C:\\Docs");
 }
 
@@ -87,7 +87,7 @@ TEST_F(FileListTest, FollowsAnotherFolderButNotTheSameInOtherCase) {
     chain.fileList->FileNames();
     chain.fileList->FollowFolder(L"c:\\DOCS", [] { return false; });
     EXPECT_EQ(chain.fileList->Folder(), L"C:\\Docs");
-    EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1);
+    EXPECT_EQ(chain.files.Listings(), 1);
     chain.fileList->FollowFolder(L"C:\\Other", [] { return false; });
     EXPECT_EQ(chain.Names(), std::vector<std::string>{"x"});
 }

@@ -79,5 +79,34 @@ TEST(FolderScan, NetworkStartFolderIsReadOnce) {
     EXPECT_EQ(chain.folders->Entries().back().name, L"Sub");
 }
 
+// What a read made of a folder that the user has left since goes: the file list and the
+// folder view hold the folder they moved to, and the list of the folder left is read anew
+// when it is asked for again.
+TEST(FolderScan, WhatWasReadOfAFolderLeftSinceGoes) {
+    testing::FakeScanChain chain;
+    chain.files.AddDrive(L'C');
+    chain.files.AddFile(L"C:\\A\\a.txt", 1);
+    chain.files.AddFolder(L"C:\\A\\SubA");
+    chain.files.AddFile(L"C:\\B\\b.txt", 2);
+    chain.files.AddFolder(L"C:\\B\\SubB");
+    chain.Start(L"C:\\A");
+    chain.folders->KeepEntries();
+    const ListResult readOfA = RunListJob(chain.scan->PrepareList(true), chain.services);
+    chain.folders->SetFolderPath(L"C:\\B");
+    const ListJob jobOfB = chain.scan->PrepareList(true);
+    chain.scan->TakeList(readOfA);
+
+    EXPECT_EQ(chain.fileList->Folder(), L"C:\\B");
+    EXPECT_TRUE(chain.fileList->NeedsScan()) << "the names of A are not taken for B's";
+    ASSERT_FALSE(chain.folders->Entries().empty());
+    EXPECT_EQ(chain.folders->Entries().back().name, L"B") << "no subfolder of A shows under B";
+    EXPECT_TRUE(chain.folders->SubfoldersPending());
+
+    const ListDocument ofB = chain.scan->TakeList(RunListJob(jobOfB, chain.services));
+    EXPECT_NE(ofB.text.find("b.txt"), std::string::npos);
+    EXPECT_EQ(chain.folders->Entries().back().name, L"SubB");
+    EXPECT_EQ(chain.Names(), std::vector<std::string>{"b.txt"});
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -103,7 +103,7 @@ TEST_F(FolderViewTest, SameFolderChangesNothingButATrailingBackslashNotifiesWith
     view().SetFolderPath(L"C:\\Docs\\");
     EXPECT_EQ(chain.changes, 1);
     EXPECT_EQ(view().FolderPath(), L"C:\\Docs");
-    EXPECT_EQ(files.ListingsOf(L"*.*"), 1) << "the file list kept its names";
+    EXPECT_EQ(files.Listings(), 1) << "the file list kept its names";
 }
 
 TEST_F(FolderViewTest, ChangeThatIsNeverShownReadsNeitherTheVolumeNorTheSubfolders) {
@@ -114,7 +114,7 @@ TEST_F(FolderViewTest, ChangeThatIsNeverShownReadsNeitherTheVolumeNorTheSubfolde
     EXPECT_EQ(chain.Names(), std::vector<std::string>{"old.txt"});
     EXPECT_EQ(files.VolumeReads(), 1) << "only to compare the second path with the first";
     EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\Reports\\*.*"), 0);
-    EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\[Old]\\*.*"), 0);
+    EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\[Old]\\*.*"), 1) << "the scan alone, no pass for the subfolders";
 }
 
 // A shown view takes a new folder's subfolders from the read of the folder that the
@@ -129,7 +129,7 @@ TEST_F(FolderViewTest, ShownViewTakesTheSubfoldersFromTheRebuildsRead) {
     view().OnEntriesChanged = [&] { entriesSeen.push_back(view().Entries().size()); };
     view().SetFolderPath(L"C:\\Docs\\Reports");
     EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"C:\\", L"Docs", L"Reports", L"2006"}));
-    EXPECT_EQ(files.ListingsOf(L"*.*"), 2) << "the scan";
+    EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\Reports\\*.*"), 1) << "the scan";
     EXPECT_EQ(files.Listings(), 2) << "no second pass";
     EXPECT_EQ(entriesSeen, (std::vector<std::size_t>{3, 4}));
 
@@ -138,8 +138,8 @@ TEST_F(FolderViewTest, ShownViewTakesTheSubfoldersFromTheRebuildsRead) {
     files.AddFolder(L"C:\\Docs\\Reports\\2007");
     view().SetFolderPath(L"C:\\Docs\\Reports\\");
     EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"C:\\", L"Docs", L"Reports", L"2006", L"2007"}));
-    EXPECT_EQ(files.ListingsOf(L"*.*"), 2);
-    EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\Reports\\*.*"), 1);
+    EXPECT_EQ(files.ListingsOf(L"C:\\Docs\\Reports\\*.*"), 2) << "the scan, then the size look-up's pass";
+    EXPECT_EQ(files.Listings(), 3);
     EXPECT_EQ(entriesSeen.size(), 4u);
 }
 

@@ -32,13 +32,11 @@ TEST(ListDocument, SizesAreLookedUpInThePassOfTheRebuildThatShowsThem) {
     chain.folders->OnChange = [&] { rebuild(true); };
 
     chain.folders->SetFolderPath(L"C:\\D");
-    EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1);
-    EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 0) << "the scan's own pass gave the sizes";
+    EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 1) << "the scan's own pass gave the sizes";
     chain.files.SetSize(L"C:\\D\\a.txt", 11);
     rebuild(false);
     rebuild(true);
-    EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1) << "no rescan for the size box";
-    EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 1);
+    EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 2) << "no rescan for the size box, one pass for the sizes";
 
     EXPECT_EQ(listingsWhenPrepared, (std::vector<int>{0, 1, 1}));
     ASSERT_EQ(rebuilds.size(), 3u);
@@ -61,7 +59,8 @@ TEST(ListDocument, FolderAskedForIsTheOnlyOneRead) {
     chain.folders->SetFolderPath(L"C:\\D");
     const std::string header = "\xCF\xE0\xEF\xEA\xE0 \"C:\\D\" \xF1\xEE\xE4\xE5\xF0\xE6\xE8\xF2 1 \xF4\xE0\xE9\xEB\xE0(\xEE\xE2):\r\n";
     EXPECT_EQ(chain.scan->Document(true).text, header + SizedLine("a.txt", 10) + "\r\n");
-    EXPECT_EQ(chain.files.ListingsOf(L"*.*"), 1) << "the folder asked for, once";
+    EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 1) << "the folder asked for, once";
+    EXPECT_EQ(chain.files.Listings(), 1);
 }
 
 // A folder that cannot be read fails the rebuild as it is prepared, on the scan's thread,

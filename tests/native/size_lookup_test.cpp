@@ -31,7 +31,7 @@ TEST_F(SizeLookupTest, FindsEverySizeWhereverTheCurrentDirectoryIs) {
     chain.fileList->FileNames();
     chain.files.EnterDirectory(L"C:\\Elsewhere");
     EXPECT_EQ(Sizes(), (std::vector<std::uint64_t>{100, 101, 102, 103, 104, 105}));
-    EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 1) << "one pass over the folder";
+    EXPECT_EQ(chain.files.ListingsOf(L"C:\\D\\*.*"), 2) << "the scan, then one pass for the sizes";
 }
 
 TEST_F(SizeLookupTest, LooksSizesUpAfreshAfterTheFolderChanged) {

@@ -1,6 +1,7 @@
 #include "tests/support/fake_platform.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "listing/folder_path.h"
 
@@ -164,11 +165,16 @@ std::uint32_t FakeFileSystem::EnterDirectory(const std::wstring& path) {
 void FakeFileSystem::List(const std::wstring& pattern, const std::function<void(const DirEntry&)>& visit,
                           Progress& progress) const {
     ++listings_[pattern];
+    // The process's current directory is shared by every thread, and the window's thread
+    // moves it: a listing names its folder.
     const std::size_t cut = pattern.rfind(L'\\');
-    const Found found = Resolve(cut == std::wstring::npos ? current_ : Absolute(pattern.substr(0, cut)));
+    if (cut == std::wstring::npos) throw std::logic_error("a listing of the current directory");
+    const Found found = Resolve(Absolute(pattern.substr(0, cut)));
     if (onListing) onListing(pattern);
     if (found.error || !(found.node->attributes & kAttributeDirectory)) return;
-    for (const auto& child : found.node->children) {
+    for (std::size_t i = 0; i < found.node->children.size(); ++i) {
+        const auto& child = found.node->children[i];
+        if (onEntry) onEntry(i, progress);
         progress.Step();
         visit({child->name, child->attributes, child->size});
     }

@@ -47,6 +47,9 @@ public:
     int VolumeReads() const { return volumeReads_; }
     // Runs as a listing opens, on the thread that lists: a test may hold the listing there.
     std::function<void(const std::wstring& pattern)> onListing;
+    // Runs between the entries of a listing, before the entry at that index is a step of
+    // the work: a test may hold the listing there, and watch whether the work goes on.
+    std::function<void(std::size_t index, Progress& progress)> onEntry;
 
     std::wstring CurrentDirectory() const override { return current_; }
     std::uint32_t EnterDirectory(const std::wstring& path) override;

@@ -246,24 +246,50 @@ TEST_F(LongWork, WindowShowsAtOnceAndTellsHowFarTheListGot) {
     EXPECT_EQ(SendMessageW(panel, EM_GETLINECOUNT, 0, 0), kFiles + 2);
 }
 
-// Keys and clicks given while the list is made act on nothing: not on the list that
-// comes, not on the size box, not on the folder view.
-TEST_F(LongWork, InputDuringARebuildActsOnNothing) {
+// The folder view acts while the list is made: the level above, opened meanwhile, ends
+// with its own list and count, exactly as if the long list had been shown in between.
+TEST_F(LongWork, FolderOpenedDuringARebuildReplacesIt) {
     RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
-    const HWND panel = Panel(program), box = program.Control(kIdCBoxFSize), folders = program.Control(kIdDLBox);
-    const int current = ListSelection(folders);
+    const HWND panel = Panel(program), folders = program.Control(kIdDLBox);
+    const std::wstring parent = many.substr(0, many.rfind(L'\\'));
     Activate(program.Main());
-    PressKey(VK_UP);  // in the folder view, which has the focus
+    ASSERT_EQ(FocusOf(program.ThreadId()), folders);
+    PressKey(VK_UP);  // the level above
+    PressKey(VK_RETURN);
+    ASSERT_FALSE(Listed(program)) << "the keys came while the list was made";
+    const std::string parentList = ExpectedList(parent, {{"small.txt", 1}}, true);
+    ASSERT_TRUE(WaitUntil([&] { return PanelText(panel) == parentList; }, 20000)) << PanelText(panel).size();
+    EXPECT_EQ(TextOf(program.Control(kIdLabCount)), L"Всего 1 файла(ов)");
+    const std::vector<std::wstring> entries = ListItems(folders);
+    ASSERT_GE(entries.size(), 2u);
+    EXPECT_EQ(std::vector<std::wstring>(entries.end() - 2, entries.end()), (std::vector<std::wstring>{L"Huge", L"Many"}));
+    Sleep(1000);  // the long list, called off, never comes after
+    EXPECT_EQ(PanelText(panel), parentList);
+    EXPECT_EQ(TextOf(program.Control(kIdLabCount)), L"Всего 1 файла(ов)");
+}
+
+// Tab moves the focus on while the list is made, and the size box acts at once: clicked
+// twice, the box and the list end as they started. The panel, with no list yet, takes no
+// click and no key but Tab.
+TEST_F(LongWork, TabAndTheSizeBoxActDuringARebuildAndThePanelWaits) {
+    RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
+    const HWND panel = Panel(program), box = program.Control(kIdCBoxFSize);
+    Activate(program.Main());
+    PressKey(VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(program.ThreadId()) == box; }, 3000)) << "Tab moved the focus on";
     Click(box, {8, ClientSize(box).cy / 2});
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }, 3000));
+    Click(box, {8, ClientSize(box).cy / 2});
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }, 3000));
     Click(panel, {40, 40});
+    PressKey(VK_TAB);
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(program.ThreadId()) == panel; }, 3000)) << "Tab reaches the panel";
     PressKeys({VK_SHIFT}, VK_END);
-    ASSERT_EQ(TextLength(panel), 0) << "the input came while the list was made";
+    ASSERT_FALSE(Listed(program)) << "the input came while the list was made";
     ASSERT_TRUE(WaitUntil([&] { return Listed(program); }, 60000));
     EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(PanelText(panel), SizedList());
     EXPECT_EQ(SendMessageW(panel, EM_GETSEL, 0, 0), 0) << "no caret moved, nothing selected";
-    EXPECT_EQ(ListSelection(folders), current);
-    EXPECT_NE(FocusOf(program.ThreadId()), panel);
 }
 
 // A close while the list is made is obeyed: the program ends with exit code 0 and leaves

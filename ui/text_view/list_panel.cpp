@@ -65,7 +65,14 @@ void ListPanel::SetProgressLine(std::wstring line) {
 }
 
 void ListPanel::SetListText(std::string_view text, const std::optional<Place>& place) {
-    lines_.Reset(text);
+    TextLines lines;
+    lines.Reset(text);
+    SetListText(text, std::move(lines), place);
+}
+
+void ListPanel::SetListText(std::string_view text, TextLines lines, const std::optional<Place>& place) {
+    lines_ = std::move(lines);
+    lines_.Attach(text);
     const Place at = place.value_or(Place{});
     caret_.MoveTo(at.caret, false);
     firstLine_ = at.firstLine;

@@ -40,6 +40,8 @@ public:
     // of the same folder made again), each part clamped to the new text; either way without
     // a selection. The caller keeps the text unchanged while it is shown.
     void SetListText(std::string_view text, const std::optional<Place>& place = std::nullopt);
+    // The same, with the text's lines found already, on another thread.
+    void SetListText(std::string_view text, TextLines lines, const std::optional<Place>& place);
     // A line shown in the text's place while the panel waits for its text, such as how far
     // the work on it got; not part of the text. Empty: none.
     void SetProgressLine(std::wstring line);

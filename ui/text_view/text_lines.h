@@ -15,6 +15,9 @@ class TextLines {
 public:
     // The text stays the caller's and must outlive its use here.
     void Reset(std::string_view text);
+    // The same text, wherever it lies now: lines found where the text was made stay valid
+    // once it has been moved.
+    void Attach(std::string_view text) { text_ = text; }
 
     std::string_view Text() const { return text_; }
     std::size_t Count() const { return starts_.size(); }
