@@ -230,6 +230,31 @@ struct ComScope {
     }
 };
 
+// The object a window gives accessibility clients for its client area.
+Microsoft::WRL::ComPtr<IAccessible> AccessibleOf(HWND window) {
+    Microsoft::WRL::ComPtr<IAccessible> object;
+    EXPECT_EQ(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void**>(object.GetAddressOf())),
+              S_OK);
+    return object;
+}
+
+VARIANT Self() {
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+// A text the object tells of itself; "(none)" when it tells none.
+std::wstring AccessibleText(IAccessible* object, HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, BSTR*)) {
+    BSTR answer = nullptr;
+    EXPECT_EQ((object->*ask)(Self(), &answer), S_OK);
+    std::wstring result = answer ? std::wstring(answer, SysStringLen(answer)) : L"(none)";
+    SysFreeString(answer);
+    return result;
+}
+
 // The window's long work, on the folder of 300,000 files that the fixtures make, started as
 // the program's current folder: the window shows at once and its list fills in after.
 class LongWork : public ::testing::Test {
@@ -289,22 +314,11 @@ TEST_F(LongWork, PanelValueTellsHowFarTheListGot) {
     const HWND panel = Panel(program);
     WinEventLog events(GetProcessId(program.Process()));
     const DWORD started = GetTickCount();
-    Microsoft::WRL::ComPtr<IAccessible> object;
-    ASSERT_EQ(AccessibleObjectFromWindow(panel, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(object.GetAddressOf())),
-              S_OK);
-    VARIANT self;
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    const auto value = [&] {
-        BSTR answer = nullptr;
-        EXPECT_EQ(object->get_accValue(self, &answer), S_OK);
-        std::wstring result = answer ? std::wstring(answer, SysStringLen(answer)) : L"";
-        SysFreeString(answer);
-        return result;
-    };
+    const Microsoft::WRL::ComPtr<IAccessible> object = AccessibleOf(panel);
+    ASSERT_TRUE(object);
+    const auto value = [&] { return AccessibleText(object.Get(), &IAccessible::get_accValue); };
     std::wstring progress;
-    ASSERT_TRUE(WaitUntil([&] { return TextLength(panel) == 0 && !(progress = value()).empty(); }, 20000))
+    ASSERT_TRUE(WaitUntil([&] { return TextLength(panel) == 0 && (progress = value()) != L""; }, 20000))
         << "a line tells how far the work got";
     EXPECT_TRUE(progress.starts_with(L"Чтение папки") || progress.starts_with(L"Сортировка") ||
                 progress.starts_with(L"Чтение размеров") || progress.starts_with(L"Составление"))
@@ -557,13 +571,9 @@ TEST_F(MainWindow, PanelSpeaksToAccessibilityClients) {
     };
     WinEventLog events(GetProcessId(program.Process()));
 
-    Microsoft::WRL::ComPtr<IAccessible> object;
-    ASSERT_EQ(AccessibleObjectFromWindow(panel, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(object.GetAddressOf())),
-              S_OK);
-    VARIANT self;
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const Microsoft::WRL::ComPtr<IAccessible> object = AccessibleOf(panel);
+    ASSERT_TRUE(object);
+    const VARIANT self = Self();
     const auto number = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, VARIANT*)) {
         VARIANT answer;
         VariantInit(&answer);
@@ -572,11 +582,7 @@ TEST_F(MainWindow, PanelSpeaksToAccessibilityClients) {
         return answer.vt == VT_I4 ? answer.lVal : -1;
     };
     const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, BSTR*)) {
-        BSTR answer = nullptr;
-        EXPECT_EQ(((*object.Get()).*ask)(self, &answer), S_OK);
-        std::wstring result = answer ? std::wstring(answer, SysStringLen(answer)) : L"(none)";
-        SysFreeString(answer);
-        return result;
+        return AccessibleText(object.Get(), ask);
     };
     EXPECT_EQ(number(&IAccessible::get_accRole), ROLE_SYSTEM_TEXT);
     EXPECT_EQ(number(&IAccessible::get_accState), STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE);
