@@ -79,9 +79,9 @@ void ListRebuild::TakeReady() {
 void ListRebuild::ShowProgress() {
     if (!worker_.Running()) return;
     const RebuildProgress progress = worker_.Progress();
+    parts_.panel.SetProgressLine(ProgressLine(progress));
     if (!progressShown_) LetTheShownListGo();
     progressShown_ = true;
-    parts_.panel.SetProgressLine(ProgressLine(progress));
     if (progress.hourglass != hourglass_) {
         hourglass_ = progress.hourglass;
         ShowPointer();
@@ -91,7 +91,7 @@ void ListRebuild::ShowProgress() {
 // The panel lets go of the list before the list goes, and the list goes before the new one
 // is made, so that the two lists of a large folder never share memory.
 void ListRebuild::LetTheShownListGo() {
-    parts_.panel.SetListText({});
+    parts_.panel.SetListText({}, TextLines{});
     std::string().swap(listText_);
     listedFolder_.clear();
     countCaption_.clear();

@@ -86,12 +86,14 @@ protected:
     testing::FakeScanChain chain;
     std::mutex mutex;
     std::condition_variable readied;
-    int ready = 0;
+    int ready = 0;  // not taken yet
+    int readyCalls = 0;
     RebuildWorker worker{chain.services};
     const bool readySet = [this] {
         worker.SetReady([this] {
             const std::lock_guard lock(mutex);
             ++ready;
+            ++readyCalls;
             readied.notify_all();
         });
         return true;
@@ -149,7 +151,7 @@ TEST_F(RebuildWorkerTest, ANewerRebuildStopsTheRunningOneAndTakesItsPlace) {
     EXPECT_EQ(document.text.find("f1000"), std::string::npos);
     opener.join();
     const std::lock_guard lock(mutex);
-    EXPECT_EQ(ready, 0) << "the first rebuild handed nothing over";
+    EXPECT_EQ(readyCalls, 2) << "the newer rebuild's subfolders and list; the first rebuild handed nothing over";
 }
 
 TEST_F(RebuildWorkerTest, ARebuildCalledOffHandsNothingOver) {

@@ -215,6 +215,46 @@ TEST(LongList, ScrollsToItsLastLineAndGivesWayToASmallOne) {
     EXPECT_EQ(SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
 
+std::wstring Wide(const std::string& ansi) {
+    std::wstring wide(ansi.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
+                                    static_cast<int>(wide.size())));
+    return wide;
+}
+
+// COM on the test's thread, as an accessibility client has it.
+struct ComScope {
+    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    ~ComScope() {
+        if (SUCCEEDED(started)) CoUninitialize();
+    }
+};
+
+// The object a window gives accessibility clients for its client area.
+Microsoft::WRL::ComPtr<IAccessible> AccessibleOf(HWND window) {
+    Microsoft::WRL::ComPtr<IAccessible> object;
+    EXPECT_EQ(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible,
+                                         reinterpret_cast<void**>(object.GetAddressOf())),
+              S_OK);
+    return object;
+}
+
+VARIANT Self() {
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+// A text the object tells of itself; "(none)" when it tells none.
+std::wstring AccessibleText(IAccessible* object, HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, BSTR*)) {
+    BSTR answer = nullptr;
+    EXPECT_EQ((object->*ask)(Self(), &answer), S_OK);
+    std::wstring result = answer ? std::wstring(answer, SysStringLen(answer)) : L"(none)";
+    SysFreeString(answer);
+    return result;
+}
+
 // The window's long work, on the folder of 300,000 files that the fixtures make, started as
 // the program's current folder: the window shows at once and its list fills in after.
 class LongWork : public ::testing::Test {
@@ -290,6 +330,34 @@ TEST_F(LongWork, TabAndTheSizeBoxActDuringARebuildAndThePanelWaits) {
     EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(PanelText(panel), SizedList());
     EXPECT_EQ(SendMessageW(panel, EM_GETSEL, 0, 0), 0) << "no caret moved, nothing selected";
+}
+
+// A screen reader hears that a list is being made, and how far it got, from the panel's
+// value: told again at most once a second, so that it is not a stream.
+TEST_F(LongWork, PanelValueTellsHowFarTheListGot) {
+    const ComScope com;
+    RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
+    const HWND panel = Panel(program);
+    WinEventLog events(GetProcessId(program.Process()));
+    const DWORD started = GetTickCount();
+    const Microsoft::WRL::ComPtr<IAccessible> object = AccessibleOf(panel);
+    ASSERT_TRUE(object);
+    const auto value = [&] { return AccessibleText(object.Get(), &IAccessible::get_accValue); };
+    std::wstring progress;
+    ASSERT_TRUE(WaitUntil([&] { return TextLength(panel) == 0 && (progress = value()) != L""; }, 20000))
+        << "a line tells how far the work got";
+    EXPECT_TRUE(progress.starts_with(L"Открытие папки") || progress.starts_with(L"Чтение папки") ||
+                progress.starts_with(L"Сортировка") ||
+                progress.starts_with(L"Чтение размеров") || progress.starts_with(L"Составление"))
+        << std::string(progress.begin(), progress.end()).size();
+    ASSERT_TRUE(WaitUntil([&] { return Listed(program); }, 60000));
+    const DWORD seconds = (GetTickCount() - started) / 1000 + 1;
+    EXPECT_EQ(value(), Wide(SizedList().substr(0, SizedList().find("\r\n")))) << "the caret's line once it is shown";
+    const std::vector<WinEvent> heard = events.Heard();
+    const auto told = std::count(heard.begin(), heard.end(), WinEvent{EVENT_OBJECT_VALUECHANGE, panel, OBJID_CLIENT});
+    EXPECT_GE(told, 2) << "the progress and the list";
+    // Once a second at most for the progress, once for its end and once for the list.
+    EXPECT_LE(told, static_cast<long>(seconds) + 2) << seconds << " s";
 }
 
 // A close while the list is made is obeyed: the program ends with exit code 0 and leaves
@@ -461,6 +529,21 @@ TEST_F(MainWindow, PanelContextMenuCopiesAndSelectsAll) {
     };
     opensUnderTheCaret("Shift+F10", [] { PressKeys({VK_SHIFT}, VK_F10); });
     opensUnderTheCaret("the menu key", [] { PressKey(VK_APPS); });
+
+    // Its items answer their access keys, as an edit control's menu does.
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    PressKeys({VK_SHIFT}, VK_F10);
+    ASSERT_NE(menu(), nullptr);
+    TypeText(L"в");
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(WaitUntil([&] { return Selection(panel) == std::make_pair(std::size_t{0}, list.size()); }, 3000));
+    PressKeys({VK_SHIFT}, VK_F10);
+    ASSERT_NE(menu(), nullptr);
+    TypeText(L"к");
+    EXPECT_TRUE(closed());
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardBytes() == list + '\0'; }, 3000)) << ClipboardBytes();
     EXPECT_EQ(PanelText(panel), list);
 }
 
@@ -503,21 +586,6 @@ TEST_F(MainWindow, SizeBoxKeepsTheReadingPlace) {
     EXPECT_EQ(Selection(panel), std::make_pair(std::size_t{0}, std::size_t{0}));
 }
 
-std::wstring Wide(const std::string& ansi) {
-    std::wstring wide(ansi.size(), L'\0');
-    wide.resize(MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
-                                    static_cast<int>(wide.size())));
-    return wide;
-}
-
-// COM on the test's thread, as an accessibility client has it.
-struct ComScope {
-    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    ~ComScope() {
-        if (SUCCEEDED(started)) CoUninitialize();
-    }
-};
-
 // What a screen reader asks of the panel and hears from it.
 TEST_F(MainWindow, PanelSpeaksToAccessibilityClients) {
     const ComScope com;
@@ -530,13 +598,9 @@ TEST_F(MainWindow, PanelSpeaksToAccessibilityClients) {
     };
     WinEventLog events(GetProcessId(program.Process()));
 
-    Microsoft::WRL::ComPtr<IAccessible> object;
-    ASSERT_EQ(AccessibleObjectFromWindow(panel, OBJID_CLIENT, IID_IAccessible,
-                                         reinterpret_cast<void**>(object.GetAddressOf())),
-              S_OK);
-    VARIANT self;
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const Microsoft::WRL::ComPtr<IAccessible> object = AccessibleOf(panel);
+    ASSERT_TRUE(object);
+    const VARIANT self = Self();
     const auto number = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, VARIANT*)) {
         VARIANT answer;
         VariantInit(&answer);
@@ -545,11 +609,7 @@ TEST_F(MainWindow, PanelSpeaksToAccessibilityClients) {
         return answer.vt == VT_I4 ? answer.lVal : -1;
     };
     const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, BSTR*)) {
-        BSTR answer = nullptr;
-        EXPECT_EQ(((*object.Get()).*ask)(self, &answer), S_OK);
-        std::wstring result = answer ? std::wstring(answer, SysStringLen(answer)) : L"(none)";
-        SysFreeString(answer);
-        return result;
+        return AccessibleText(object.Get(), ask);
     };
     EXPECT_EQ(number(&IAccessible::get_accRole), ROLE_SYSTEM_TEXT);
     EXPECT_EQ(number(&IAccessible::get_accState), STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE);
@@ -578,6 +638,19 @@ TEST_F(MainWindow, PanelSpeaksToAccessibilityClients) {
     const std::vector<WinEvent> heard = events.Heard();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), WinEvent{EVENT_OBJECT_VALUECHANGE, panel, OBJID_CLIENT}), 0)
         << "the caret stayed on its line";
+    // A selection made with the keys is announced.
+    events.Clear();
+    PressKeys({VK_SHIFT}, VK_RIGHT);
+    EXPECT_TRUE(events.WaitFor({EVENT_OBJECT_TEXTSELECTIONCHANGED, panel, OBJID_CLIENT}));
+    EXPECT_TRUE(WaitUntil([&] { return Selection(panel).second == Selection(panel).first + 1; }, 3000));
+
+    // A new list is announced as a new value, and the count as a new name of its label.
+    events.Clear();
+    DoubleClick(program.Control(kIdDLBox), ListItemCentre(program.Control(kIdDLBox), ListSelection(program.Control(kIdDLBox)) + 1));
+    EXPECT_TRUE(events.WaitFor({EVENT_OBJECT_VALUECHANGE, panel, OBJID_CLIENT}));
+    EXPECT_TRUE(events.WaitFor({EVENT_OBJECT_NAMECHANGE, program.Control(kIdLabCount), OBJID_WINDOW}));
+    EXPECT_EQ(Count(program), L"Всего 1 файла(ов)");
+    EXPECT_EQ(text(&IAccessible::get_accValue), Wide(SubList().substr(0, SubList().find("\r\n"))));
 
     // Once the program has gone, the object it gave answers no more, without harm.
     ClickButton(program, kIdSButClose);

@@ -15,6 +15,14 @@ Control::~Control() {
     }
 }
 
+void Control::SetText(const std::wstring& text) {
+    std::wstring shown(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+    shown.resize(static_cast<std::size_t>(GetWindowTextW(handle_, shown.data(), static_cast<int>(shown.size()))));
+    if (shown == text) return;
+    SetWindowTextW(handle_, text.c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle_, OBJID_WINDOW, CHILDID_SELF);
+}
+
 void Control::SetColours(COLORREF text, COLORREF background) {
     textColour_ = text;
     background_ = Brush(CreateSolidBrush(background));

@@ -22,7 +22,9 @@ public:
     virtual ~Control();
 
     HWND Handle() const { return handle_; }
-    void SetText(const std::wstring& text) { SetWindowTextW(handle_, text.c_str()); }
+    // A new text is told to accessibility clients as a new name, as the system's own
+    // controls do on Windows: a screen reader hears a count that changed.
+    void SetText(const std::wstring& text);
     void SetFont(HFONT font) { SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE); }
 
     // Colours of its own instead of the system's; transparent text leaves its background

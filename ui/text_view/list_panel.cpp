@@ -1,29 +1,14 @@
 #include "ui/text_view/list_panel.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "platform/list_output.h"
 #include "platform/text_codec.h"
 #include "ui/controls/gdi.h"
-#include "ui/text_view/list_panel_menu.h"
 
 namespace quorvel {
 namespace {
-
-constexpr UINT_PTR kAutoScrollTimer = 1;
-constexpr UINT kAutoScrollInterval = 50;  // milliseconds, while a selection is dragged past the edge
-
-bool KeyDown(int key) { return GetKeyState(key) < 0; }
-
-int CaretWidth() {
-    DWORD width = 1;
-    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
-    return static_cast<int>(std::max<DWORD>(width, 1));
-}
 
 // Lines a wheel notch scrolls; 0 for a page.
 int WheelLines(bool sideways) {
@@ -32,67 +17,67 @@ int WheelLines(bool sideways) {
     return lines == WHEEL_PAGESCROLL ? 0 : static_cast<int>(lines);
 }
 
-std::size_t Moved(std::size_t from, long long by) {
-    const long long to = static_cast<long long>(from) + by;
-    return to < 0 ? 0 : static_cast<std::size_t>(to);
-}
-
 }  // namespace
+
+int ListPanel::CaretWidth() {
+    DWORD width = 1;
+    SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
+    return static_cast<int>(std::max<DWORD>(width, 1));
+}
 
 void ListPanel::Create(HWND parent, int id, Bounds bounds, HFONT font, int inset, const std::wstring& name) {
     font_ = font;
     inset_ = inset;
     {
         const HDC screen = GetDC(nullptr);
-        const Selected selected(screen, font);
         TEXTMETRICW metrics;
-        GetTextMetricsW(screen, &metrics);
+        {
+            const Selected selected(screen, font);
+            GetTextMetricsW(screen, &metrics);
+        }  // the font goes back into the screen's context before the context goes
         ReleaseDC(nullptr, screen);
         cellWidth_ = std::max<int>(metrics.tmAveCharWidth, 1);
         lineHeight_ = std::max<int>(metrics.tmHeight, 1);
     }
-    lines_.Reset({});
     CreateHandle(L"TListPanel", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL,
                  WS_EX_CLIENTEDGE, L"", parent, bounds, 0, id, CS_DBLCLKS);
-    accessibility_.emplace(Handle(), name, [this] { return CaretLine(); });
+    accessibility_.emplace(Handle(), name, [this] { return AccessibleValue(); });
     UpdateScrollBars();
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
 void ListPanel::SetProgressLine(std::wstring line) {
     if (line == progressLine_) return;
     progressLine_ = std::move(line);
     InvalidateRect(Handle(), nullptr, FALSE);
-}
-
-void ListPanel::SetListText(std::string_view text, const std::optional<Place>& place) {
-    TextLines lines;
-    lines.Reset(text);
-    SetListText(text, std::move(lines), place);
+    accessibility_->ProgressChanged(progressLine_.empty());
 }
 
 void ListPanel::SetListText(std::string_view text, TextLines lines, const std::optional<Place>& place) {
-    lines_ = std::move(lines);
-    lines_.Attach(text);
+    shown_ = {text, std::move(lines)};
     const Place at = place.value_or(Place{});
     caret_.MoveTo(at.caret, false);
     firstLine_ = at.firstLine;
     firstColumn_ = at.firstColumn;
     UpdateScrollBars();  // clamps the view to the text
-    PlaceCaret();
-    accessibility_->TextChanged(caret_.Caret().line);
-    // The frame goes with the text: the scroll bars are drawn anew with it.
-    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    // While a progress line shows, it is the panel's value: the text behind it changes
+    // nothing a client hears.
+    accessibility_->TextChanged(caret_.Caret().line, caret_.Selection(), progressLine_.empty());
+    // Bars and text are drawn once, together, when the window next paints: drawn at once,
+    // piece by piece while the bars come and go, they showed a black square.
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
 TextGrid ListPanel::Grid() const {
     return {inset_, inset_, cellWidth_, lineHeight_, firstLine_, firstColumn_};
 }
 
-// Whole lines and characters that fit in view; at least one, so that paging always moves.
+// Whole lines that fit between the insets, as an edit control counts them; at least one,
+// so that paging always moves.
 std::size_t ListPanel::Rows() const {
     RECT client;
     GetClientRect(Handle(), &client);
-    return static_cast<std::size_t>(std::max<LONG>((client.bottom - inset_) / lineHeight_, 1));
+    return static_cast<std::size_t>(std::max<LONG>((client.bottom - 2 * inset_) / lineHeight_, 1));
 }
 
 std::size_t ListPanel::Columns() const {
@@ -116,12 +101,12 @@ void ListPanel::UpdateScrollBars() {
     for (int pass = 0; pass < 3; ++pass) {
         RECT before;
         GetClientRect(Handle(), &before);
-        SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE, 0, static_cast<int>(lines_.Count()) - 1,
+        SCROLLINFO vertical{sizeof vertical, SIF_RANGE | SIF_PAGE, 0, static_cast<int>(shown_.lines.Count()) - 1,
                             static_cast<UINT>(Rows())};
-        SetScrollInfo(Handle(), SB_VERT, &vertical, TRUE);
-        SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE, 0, static_cast<int>(lines_.Longest()),
+        SetScrollInfo(Handle(), SB_VERT, &vertical, FALSE);
+        SCROLLINFO horizontal{sizeof horizontal, SIF_RANGE | SIF_PAGE, 0, static_cast<int>(shown_.lines.Longest()),
                               static_cast<UINT>(CaretPlaces())};
-        SetScrollInfo(Handle(), SB_HORZ, &horizontal, TRUE);
+        SetScrollInfo(Handle(), SB_HORZ, &horizontal, FALSE);
         RECT after;
         GetClientRect(Handle(), &after);
         if (EqualRect(&before, &after)) break;
@@ -129,21 +114,29 @@ void ListPanel::UpdateScrollBars() {
     updatingBars_ = false;
     const std::size_t line = firstLine_, column = firstColumn_;
     firstLine_ = firstColumn_ = static_cast<std::size_t>(-1);  // forces the positions out
-    ScrollTo(line, column);
+    MoveView(line, column, false);
+    PlaceCaret();
 }
 
-void ListPanel::ScrollTo(std::size_t firstLine, std::size_t firstColumn) {
-    const std::size_t rows = Rows(), places = CaretPlaces();
-    firstLine = std::min(firstLine, lines_.Count() > rows ? lines_.Count() - rows : 0);
-    firstColumn = std::min(firstColumn, lines_.Longest() + 1 > places ? lines_.Longest() + 1 - places : 0);
-    if (firstLine == firstLine_ && firstColumn == firstColumn_) return;
+bool ListPanel::MoveView(std::size_t firstLine, std::size_t firstColumn, bool drawBars,
+                         std::optional<std::size_t> lastColumn) {
+    const std::size_t rows = Rows(), places = CaretPlaces(), count = shown_.lines.Count(),
+                      longest = shown_.lines.Longest();
+    firstLine = std::min(firstLine, count > rows ? count - rows : 0);
+    firstColumn = std::min(firstColumn, lastColumn.value_or(longest + 1 > places ? longest + 1 - places : 0));
+    if (firstLine == firstLine_ && firstColumn == firstColumn_) return false;
     firstLine_ = firstLine;
     firstColumn_ = firstColumn;
     SCROLLINFO position{sizeof position, SIF_POS};
     position.nPos = static_cast<int>(firstLine_);
-    SetScrollInfo(Handle(), SB_VERT, &position, TRUE);
+    SetScrollInfo(Handle(), SB_VERT, &position, drawBars);
     position.nPos = static_cast<int>(firstColumn_);
-    SetScrollInfo(Handle(), SB_HORZ, &position, TRUE);
+    SetScrollInfo(Handle(), SB_HORZ, &position, drawBars);
+    return true;
+}
+
+void ListPanel::ScrollTo(std::size_t firstLine, std::size_t firstColumn, std::optional<std::size_t> lastColumn) {
+    if (!MoveView(firstLine, firstColumn, true, lastColumn)) return;
     PlaceCaret();
     InvalidateRect(Handle(), nullptr, FALSE);
     UpdateWindow(Handle());
@@ -201,7 +194,7 @@ void ListPanel::CaretMoved(bool viewFollows) {
     }
     PlaceCaret();
     InvalidateRect(Handle(), nullptr, FALSE);
-    accessibility_->CaretMoved(caret_.Caret().line);
+    accessibility_->CaretMoved(caret_.Caret().line, caret_.Selection());
 }
 
 void ListPanel::PlaceCaret() const {
@@ -212,99 +205,15 @@ void ListPanel::PlaceCaret() const {
     SetCaretPos(inView ? grid.X(caret.column) : -1000, inView ? grid.Y(caret.line) : -1000);
 }
 
-bool ListPanel::OnKey(WPARAM key) {
-    const bool shift = KeyDown(VK_SHIFT), control = KeyDown(VK_CONTROL);
-    switch (key) {
-        case VK_LEFT: caret_.Left(shift, control); break;
-        case VK_RIGHT: caret_.Right(shift, control); break;
-        case VK_UP: caret_.Up(1, shift); break;
-        case VK_DOWN: caret_.Down(1, shift); break;
-        case VK_PRIOR:
-            ScrollTo(Moved(firstLine_, -static_cast<long long>(Rows())), firstColumn_);
-            caret_.Up(Rows(), shift);
-            break;
-        case VK_NEXT:
-            ScrollTo(firstLine_ + Rows(), firstColumn_);
-            caret_.Down(Rows(), shift);
-            break;
-        case VK_HOME: control ? caret_.TextStart(shift) : caret_.LineStart(shift); break;
-        case VK_END: control ? caret_.TextEnd(shift) : caret_.LineEnd(shift); break;
-        case 'A':
-            if (!control) return false;
-            SelectAll();
-            return true;
-        case 'C':
-        case VK_INSERT:
-            if (!control) return false;
-            CopySelection();
-            return true;
-        default: return false;
-    }
-    CaretMoved();
-    return true;
-}
-
-// While the button is held the selection follows the pointer, inside the panel or past
-// its edge, where the view scrolls toward it.
-void ListPanel::ExtendToPointer() {
-    POINT pointer;
-    GetCursorPos(&pointer);
-    ScreenToClient(Handle(), &pointer);
-    caret_.MoveTo(Grid().PointAt(pointer.x, pointer.y, lines_), true);
-    CaretMoved();
-}
-
-// The caret goes to the end of the text, out of view maybe: the view stays where the user reads.
-void ListPanel::SelectAll() {
-    caret_.SelectAll();
-    CaretMoved(false);
-}
-
-void ListPanel::CopySelection() const {
-    const auto [first, end] = caret_.Selection();
-    if (first == end) return;
-    CopyListText(Handle(), lines_.Text().substr(first, end - first));
-}
-
-bool ListPanel::ShowContextMenu(LPARAM screen) {
-    RECT client;
-    GetClientRect(Handle(), &client);
-    POINT at{GET_X_LPARAM(screen), GET_Y_LPARAM(screen)};
-    if (screen == -1) {
-        // Under the caret's cell, kept inside the panel when the caret is out of view.
-        const TextGrid grid = Grid();
-        const TextPoint caret = caret_.Caret();
-        at = {std::clamp<int>(grid.X(caret.column), 0, client.right),
-              std::clamp<int>(grid.Y(caret.line) + lineHeight_, 0, client.bottom)};
-        ClientToScreen(Handle(), &at);
-    } else {
-        // Over a scroll bar the system offers the bar's own menu.
-        POINT inside = at;
-        ScreenToClient(Handle(), &inside);
-        if (!PtInRect(&client, inside)) return false;
-    }
-    SetFocus(Handle());  // the selection shows while the menu is open
-    switch (ChoosePanelCommand(Handle(), at, caret_.HasSelection())) {
-        case PanelCommand::Copy: CopySelection(); break;
-        case PanelCommand::SelectAll: SelectAll(); break;
-        case PanelCommand::None: break;
-    }
-    return true;
-}
-
 std::wstring ListPanel::CaretLine() const {
-    const std::string_view line = lines_.Line(caret_.Caret().line);
+    const std::string_view line = shown_.Line(caret_.Caret().line);
     std::wstring wide(line.size(), L'\0');
     wide.resize(WidenAnsi(line, wide.data(), wide.size()));
     return wide;
 }
 
-LRESULT ListPanel::GetText(std::size_t room, wchar_t* out) const {
-    if (room == 0 || !out) return 0;
-    const std::size_t written = WidenAnsi(lines_.Text().substr(0, room - 1), out, room - 1);
-    out[written] = L'\0';
-    return static_cast<LRESULT>(written);
-}
+// While a list is made, what is said of it, so that a screen reader hears it.
+std::wstring ListPanel::AccessibleValue() const { return progressLine_.empty() ? CaretLine() : progressLine_; }
 
 void ListPanel::Paint(HDC dc, SIZE client) const {
     const RECT all{0, 0, client.cx, client.cy};
@@ -320,7 +229,7 @@ void ListPanel::Paint(HDC dc, SIZE client) const {
     const bool showSelection = focused_ && caret_.HasSelection();
     const TextGrid grid = Grid();
     const std::size_t columns = Columns() + 1;  // the last one maybe in part
-    for (std::size_t line = firstLine_; line < lines_.Count(); ++line) {
+    for (std::size_t line = firstLine_; line < shown_.lines.Count(); ++line) {
         const int y = grid.Y(line);
         if (y >= client.cy) break;
         PaintLine(dc, line, y, columns, showSelection);
@@ -328,7 +237,7 @@ void ListPanel::Paint(HDC dc, SIZE client) const {
 }
 
 void ListPanel::PaintLine(HDC dc, std::size_t line, int y, std::size_t columns, bool showSelection) const {
-    const std::string_view text = lines_.Line(line);
+    const std::string_view text = shown_.Line(line);
     const std::string_view shown = firstColumn_ < text.size() ? text.substr(firstColumn_, columns) : std::string_view();
     std::wstring wide(shown.size(), L'\0');
     wide.resize(WidenAnsi(shown, wide.data(), wide.size()));
@@ -345,12 +254,12 @@ void ListPanel::PaintLine(HDC dc, std::size_t line, int y, std::size_t columns, 
     if (!showSelection) return;
 
     const auto [selectionStart, selectionEnd] = caret_.Selection();
-    const std::size_t start = lines_.Start(line), length = text.size();
+    const std::size_t start = shown_.lines.Start(line), length = text.size();
     if (selectionEnd <= start || selectionStart > start + length) return;
     const std::size_t first = selectionStart > start ? selectionStart - start : 0;
     const std::size_t last = std::min(selectionEnd - start, length);
     // A selection that goes on past the line end marks it with one more cell.
-    const std::size_t marked = last + (selectionEnd > start + length && line + 1 < lines_.Count() ? 1 : 0);
+    const std::size_t marked = last + (selectionEnd > start + length && line + 1 < shown_.lines.Count() ? 1 : 0);
     if (marked <= first || marked <= firstColumn_) return;
     RECT area{grid.X(std::max(first, firstColumn_)), y, grid.X(marked), y + lineHeight_};
     FillRect(dc, &area, GetSysColorBrush(COLOR_HIGHLIGHT));
@@ -361,6 +270,18 @@ void ListPanel::PaintLine(HDC dc, std::size_t line, int y, std::size_t columns, 
 }
 
 LRESULT ListPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    using Handler = Answer (ListPanel::*)(UINT, WPARAM, LPARAM);
+    static constexpr Handler kHandlers[] = {
+        &ListPanel::OnPaintAndSize, &ListPanel::OnFocus,         &ListPanel::OnKeys,
+        &ListPanel::OnMouse,        &ListPanel::OnScrolling,     &ListPanel::OnClipboard,
+        &ListPanel::OnAccessibility, &ListPanel::OnEditQueries, &ListPanel::OnEditActions,
+    };
+    for (const Handler handler : kHandlers)
+        if (const Answer answer = (this->*handler)(message, wParam, lParam)) return *answer;
+    return Window::HandleMessage(message, wParam, lParam);
+}
+
+ListPanel::Answer ListPanel::OnPaintAndSize(UINT message, WPARAM, LPARAM) {
     switch (message) {
         case WM_ERASEBKGND: return 1;  // painted whole in WM_PAINT
         case WM_PAINT: {
@@ -375,97 +296,28 @@ LRESULT ListPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             EndPaint(Handle(), &paint);
             return 0;
         }
-        case WM_SIZE: UpdateScrollBars(); return 0;
-        case WM_SETCURSOR:
-            if (LOWORD(lParam) != HTCLIENT) break;
-            if (!ParentSetsPointer(wParam, lParam)) SetCursor(LoadCursorW(nullptr, IDC_IBEAM));
-            return TRUE;
-        case WM_SETFOCUS:
-            focused_ = true;
-            CreateCaret(Handle(), nullptr, CaretWidth(), lineHeight_);
-            PlaceCaret();
-            ShowCaret(Handle());
-            InvalidateRect(Handle(), nullptr, FALSE);
+        case WM_SIZE:
+            UpdateScrollBars();
+            RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
             return 0;
-        case WM_KILLFOCUS:
-            focused_ = false;
-            DestroyCaret();
-            InvalidateRect(Handle(), nullptr, FALSE);
-            return 0;
-        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;  // Tab moves on
-        case WM_KEYDOWN:
-            if (OnKey(wParam)) return 0;
-            break;
-        case WM_CHAR: return 0;  // read-only
-        case WM_LBUTTONDOWN:
-            SetFocus(Handle());
-            SetCapture(Handle());
-            selecting_ = true;
-            caret_.MoveTo(Grid().PointAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), lines_), (wParam & MK_SHIFT) != 0);
-            CaretMoved();
-            SetTimer(Handle(), kAutoScrollTimer, kAutoScrollInterval, nullptr);
-            return 0;
-        case WM_LBUTTONDBLCLK:
-            SetFocus(Handle());
-            caret_.SelectWordAt(Grid().PointAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), lines_));
-            CaretMoved();
-            return 0;
-        case WM_MOUSEMOVE:
-            if (selecting_) ExtendToPointer();
-            return 0;
-        case WM_TIMER:
-            if (wParam != kAutoScrollTimer) break;
-            if (selecting_) ExtendToPointer();
-            return 0;
-        case WM_LBUTTONUP:
-            if (selecting_) ReleaseCapture();
-            return 0;
-        case WM_CAPTURECHANGED:
-            selecting_ = false;
-            KillTimer(Handle(), kAutoScrollTimer);
-            return 0;
-        case WM_CONTEXTMENU:
-            if (ShowContextMenu(lParam)) return 0;
-            break;
-        case WM_GETOBJECT:
-            if (!accessibility_) break;  // asked while the window is made
-            if (const LRESULT object = accessibility_->Answer(wParam, lParam)) return object;
-            break;
+        default: return std::nullopt;
+    }
+}
+
+ListPanel::Answer ListPanel::OnScrolling(UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
         case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
         case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
         case WM_MOUSEWHEEL: ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam), false); return 0;
         case WM_MOUSEHWHEEL: ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam), true); return TRUE;
-        case WM_COPY: CopySelection(); return 0;
-        case WM_GETTEXTLENGTH: return static_cast<LRESULT>(lines_.Text().size());
-        case WM_GETTEXT: return GetText(wParam, reinterpret_cast<wchar_t*>(lParam));
-        case WM_SETTEXT: return FALSE;  // the text comes from the list only
-        case EM_GETLINECOUNT: return static_cast<LRESULT>(lines_.Count());
-        case EM_GETFIRSTVISIBLELINE: return static_cast<LRESULT>(firstLine_);
-        case EM_POSFROMCHAR: {  // as an edit control answers, also to other programs: where the cell begins
-            const std::size_t offset = std::min(static_cast<std::size_t>(wParam), lines_.Text().size());
-            const std::size_t line = lines_.LineOf(offset);
-            const TextGrid grid = Grid();
-            return MAKELRESULT(static_cast<SHORT>(grid.X(offset - lines_.Start(line))), static_cast<SHORT>(grid.Y(line)));
-        }
-        case EM_GETSEL: {
-            const auto [first, end] = caret_.Selection();
-            if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(first);
-            if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
-            return end > 0xFFFF ? -1 : MAKELRESULT(first, end);
-        }
-        case EM_SETSEL: {
-            // -1 as the start drops the selection; -1 as the end means the end of the text.
-            const std::size_t size = lines_.Text().size();
-            const auto offset = [&](LPARAM value) { return value < 0 ? size : static_cast<std::size_t>(value); };
-            if (static_cast<int>(wParam) < 0)
-                caret_.MoveTo(caret_.Caret(), false);
-            else
-                caret_.Select(offset(static_cast<int>(wParam)), offset(lParam));
-            CaretMoved();
-            return 0;
-        }
+        default: return std::nullopt;
     }
-    return Window::HandleMessage(message, wParam, lParam);
+}
+
+ListPanel::Answer ListPanel::OnAccessibility(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_GETOBJECT || !accessibility_) return std::nullopt;  // none while the window is made
+    if (const LRESULT object = accessibility_->Answer(wParam, lParam)) return object;
+    return std::nullopt;
 }
 
 }  // namespace quorvel

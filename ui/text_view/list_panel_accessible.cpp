@@ -15,14 +15,14 @@ using Microsoft::WRL::ComPtr;
 // panel's. Calls come on the panel's thread, through COM.
 class PanelObject final : public IAccessible, public IOleWindow {
 public:
-    PanelObject(HWND panel, const std::wstring& name, std::function<std::wstring()> caretLine,
+    PanelObject(HWND panel, const std::wstring& name, std::function<std::wstring()> value,
                 ComPtr<IAccessible> system)
-        : panel_(panel), name_(name), caretLine_(std::move(caretLine)), system_(std::move(system)) {}
+        : panel_(panel), name_(name), value_(std::move(value)), system_(std::move(system)) {}
 
     // From now on every question fails as one to a program that has gone.
     void Disconnect() {
         panel_ = nullptr;
-        caretLine_ = nullptr;
+        value_ = nullptr;
         system_.Reset();
     }
 
@@ -78,7 +78,7 @@ public:
         return Text(child, name, [this] { return name_; });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        return Text(child, value, [this] { return caretLine_(); });
+        return Text(child, value, [this] { return value_(); });
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
         return Nothing(child, description);
@@ -189,12 +189,12 @@ private:
     LONG references_ = 1;
     HWND panel_;
     std::wstring name_;
-    std::function<std::wstring()> caretLine_;
+    std::function<std::wstring()> value_;
     ComPtr<IAccessible> system_;
 };
 
-PanelAccessibility::PanelAccessibility(HWND panel, std::wstring name, std::function<std::wstring()> caretLine)
-    : panel_(panel), name_(std::move(name)), caretLine_(std::move(caretLine)) {}
+PanelAccessibility::PanelAccessibility(HWND panel, std::wstring name, std::function<std::wstring()> value)
+    : panel_(panel), name_(std::move(name)), value_(std::move(value)) {}
 
 PanelAccessibility::~PanelAccessibility() {
     if (!object_) return;
@@ -211,19 +211,36 @@ LRESULT PanelAccessibility::Answer(WPARAM flags, LPARAM objectId) {
         if (FAILED(CreateStdAccessibleObject(panel_, OBJID_CLIENT, IID_IAccessible,
                                              reinterpret_cast<void**>(system.GetAddressOf()))))
             return 0;
-        object_ = new PanelObject(panel_, name_, caretLine_, std::move(system));
+        object_ = new PanelObject(panel_, name_, value_, std::move(system));
     }
     const LRESULT answer = LresultFromObject(IID_IAccessible, flags, static_cast<IAccessible*>(object_));
     return answer > 0 ? answer : 0;
 }
 
-void PanelAccessibility::CaretMoved(std::size_t line) {
+void PanelAccessibility::CaretMoved(std::size_t line, Selection selection) {
     NotifyWinEvent(EVENT_OBJECT_LOCATIONCHANGE, panel_, OBJID_CARET, CHILDID_SELF);
-    if (line != line_) TextChanged(line);
+    if (selection != selection_) {
+        selection_ = selection;
+        NotifyWinEvent(EVENT_OBJECT_TEXTSELECTIONCHANGED, panel_, OBJID_CLIENT, CHILDID_SELF);
+    }
+    if (line != line_) TextChanged(line, selection);
 }
 
-void PanelAccessibility::TextChanged(std::size_t line) {
+void PanelAccessibility::TextChanged(std::size_t line, Selection selection, bool told) {
     line_ = line;
+    selection_ = selection;
+    if (told) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, panel_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void PanelAccessibility::ProgressChanged(bool ended) {
+    constexpr ULONGLONG kInterval = 1000;  // milliseconds: often enough to hear, not a stream
+    const ULONGLONG now = GetTickCount64();
+    if (ended) {
+        progressTold_ = 0;
+    } else {
+        if (progressTold_ != 0 && now - progressTold_ < kInterval) return;
+        progressTold_ = now;
+    }
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, panel_, OBJID_CLIENT, CHILDID_SELF);
 }
 

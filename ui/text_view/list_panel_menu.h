@@ -1,6 +1,6 @@
 #pragma once
 // The list panel's context menu, as a read-only text field offers it: copy the selection,
-// select the whole text.
+// select the whole text, each with its access key as in the system's own menu.
 
 #include <windows.h>
 

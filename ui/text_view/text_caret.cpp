@@ -15,15 +15,15 @@ std::pair<std::size_t, std::size_t> TextCaret::Selection() const {
 }
 
 TextPoint TextCaret::Clamped(TextPoint point) const {
-    point.line = std::min(point.line, lines_.Count() - 1);
-    point.column = std::min(point.column, lines_.Line(point.line).size());
+    point.line = std::min(point.line, text_.lines.Count() - 1);
+    point.column = std::min(point.column, text_.Line(point.line).size());
     return point;
 }
 
 TextPoint TextCaret::PointOf(std::size_t offset) const {
-    offset = std::min(offset, lines_.Text().size());
-    const std::size_t line = lines_.LineOf(offset);
-    return Clamped({line, offset - lines_.Start(line)});
+    offset = std::min(offset, text_.lines.TextSize());
+    const std::size_t line = text_.lines.LineOf(offset);
+    return Clamped({line, offset - text_.lines.Start(line)});
 }
 
 void TextCaret::Place(TextPoint caret, bool extend, bool keepGoal) {
@@ -39,12 +39,12 @@ void TextCaret::Left(bool extend, bool byWord) {
     if (!extend && HasSelection() && !byWord) return Place(std::min(caret_, anchor_), false);
     TextPoint at = caret_;
     if (at.column == 0) {
-        if (at.line > 0) at = {at.line - 1, lines_.Line(at.line - 1).size()};
+        if (at.line > 0) at = {at.line - 1, text_.Line(at.line - 1).size()};
         return Place(at, extend);
     }
     if (!byWord) return Place({at.line, at.column - 1}, extend);
     // To the start of this word, or of the word before when already there.
-    const std::string_view line = lines_.Line(at.line);
+    const std::string_view line = text_.Line(at.line);
     std::size_t column = at.column;
     while (column > 0 && IsBlank(line[column - 1])) --column;
     while (column > 0 && !IsBlank(line[column - 1])) --column;
@@ -53,9 +53,9 @@ void TextCaret::Left(bool extend, bool byWord) {
 
 void TextCaret::Right(bool extend, bool byWord) {
     if (!extend && HasSelection() && !byWord) return Place(std::max(caret_, anchor_), false);
-    const std::string_view line = lines_.Line(caret_.line);
+    const std::string_view line = text_.Line(caret_.line);
     if (caret_.column >= line.size()) {
-        if (caret_.line + 1 < lines_.Count()) return Place({caret_.line + 1, 0}, extend);
+        if (caret_.line + 1 < text_.lines.Count()) return Place({caret_.line + 1, 0}, extend);
         return Place(caret_, extend);
     }
     if (!byWord) return Place({caret_.line, caret_.column + 1}, extend);
@@ -72,27 +72,27 @@ void TextCaret::Up(std::size_t lines, bool extend) {
 }
 
 void TextCaret::Down(std::size_t lines, bool extend) {
-    const std::size_t last = lines_.Count() - 1;
+    const std::size_t last = text_.lines.Count() - 1;
     const std::size_t line = last - caret_.line > lines ? caret_.line + lines : last;
     Place({line, goalColumn_}, extend, true);
 }
 
 void TextCaret::LineStart(bool extend) { Place({caret_.line, 0}, extend); }
 
-void TextCaret::LineEnd(bool extend) { Place({caret_.line, lines_.Line(caret_.line).size()}, extend); }
+void TextCaret::LineEnd(bool extend) { Place({caret_.line, text_.Line(caret_.line).size()}, extend); }
 
 void TextCaret::TextStart(bool extend) { Place({0, 0}, extend); }
 
-void TextCaret::TextEnd(bool extend) { Place(PointOf(lines_.Text().size()), extend); }
+void TextCaret::TextEnd(bool extend) { Place(PointOf(text_.lines.TextSize()), extend); }
 
 void TextCaret::SelectAll() {
     anchor_ = {0, 0};
-    Place(PointOf(lines_.Text().size()), true);
+    Place(PointOf(text_.lines.TextSize()), true);
 }
 
 void TextCaret::SelectWordAt(TextPoint point) {
     point = Clamped(point);
-    const std::string_view line = lines_.Line(point.line);
+    const std::string_view line = text_.Line(point.line);
     if (line.empty()) return Place(point, false);
     // The character under the point; past the end, the last one.
     const std::size_t at = std::min(point.column, line.size() - 1);

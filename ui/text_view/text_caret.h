@@ -19,7 +19,7 @@ struct TextPoint {
 
 class TextCaret {
 public:
-    explicit TextCaret(const TextLines& lines) : lines_(lines) {}
+    explicit TextCaret(const LinedText& text) : text_(text) {}
 
     TextPoint Caret() const { return caret_; }
     TextPoint Anchor() const { return anchor_; }
@@ -43,14 +43,14 @@ public:
     void SelectWordAt(TextPoint point);
     // From offset to offset, the caret at the second; as an edit control takes them.
     void Select(std::size_t anchor, std::size_t caret);
+    std::size_t OffsetOf(TextPoint point) const { return text_.lines.Start(point.line) + point.column; }
 
 private:
     TextPoint Clamped(TextPoint point) const;
     TextPoint PointOf(std::size_t offset) const;
-    std::size_t OffsetOf(TextPoint point) const { return lines_.Start(point.line) + point.column; }
     void Place(TextPoint caret, bool extend, bool keepGoal = false);
 
-    const TextLines& lines_;
+    const LinedText& text_;
     TextPoint caret_, anchor_;
     std::size_t goalColumn_ = 0;  // kept while moving up and down through shorter lines
 };

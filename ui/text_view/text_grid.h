@@ -10,6 +10,12 @@
 
 namespace quorvel {
 
+// A first line or column moved by that many, never before the first.
+inline std::size_t Moved(std::size_t from, long long by) {
+    const long long to = static_cast<long long>(from) + by;
+    return to < 0 ? 0 : static_cast<std::size_t>(to);
+}
+
 struct TextGrid {
     int left = 0, top = 0;  // where the first cell in view begins
     int cellWidth = 1, lineHeight = 1;
@@ -49,7 +55,7 @@ struct TextGrid {
         const long long line = std::clamp<long long>(static_cast<long long>(firstLine) + row, 0,
                                                      static_cast<long long>(lines.Count()) - 1);
         const long long column = static_cast<long long>(firstColumn) + FloorDiv(x - left + cellWidth / 2, cellWidth);
-        const std::size_t length = lines.Line(static_cast<std::size_t>(line)).size();
+        const std::size_t length = lines.Length(static_cast<std::size_t>(line));
         return {static_cast<std::size_t>(line),
                 static_cast<std::size_t>(std::clamp<long long>(column, 0, static_cast<long long>(length)))};
     }

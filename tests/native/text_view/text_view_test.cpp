@@ -13,9 +13,9 @@
 namespace quorvel {
 namespace {
 
-std::vector<std::string> LinesOf(const TextLines& lines) {
+std::vector<std::string> LinesOf(const LinedText& text) {
     std::vector<std::string> all;
-    for (std::size_t i = 0; i < lines.Count(); ++i) all.emplace_back(lines.Line(i));
+    for (std::size_t i = 0; i < text.lines.Count(); ++i) all.emplace_back(text.Line(i));
     return all;
 }
 
@@ -33,10 +33,11 @@ TEST(TextLines, CountsLinesAsAnEditControlDoes) {
         {"cr\rinside\r\n", {"cr\rinside", ""}, 9},
     };
     for (const auto& c : cases) {
-        TextLines lines;
-        lines.Reset(c.text);
-        EXPECT_EQ(LinesOf(lines), c.lines) << c.text;
-        EXPECT_EQ(lines.Longest(), c.longest) << c.text;
+        LinedText text{c.text, {}};
+        text.lines.Reset(c.text);
+        EXPECT_EQ(LinesOf(text), c.lines) << c.text;
+        EXPECT_EQ(text.lines.Longest(), c.longest) << c.text;
+        EXPECT_EQ(text.lines.TextSize(), c.text.size());
     }
 }
 
@@ -49,17 +50,41 @@ TEST(TextLines, FindsTheLineOfEveryOffset) {
     EXPECT_EQ(lines.Start(2), 6u);
 }
 
+// Lines found on one thread are shown on another, after the text was moved into the
+// window's keeping: they hold no pointer into the text, and a short text that a move
+// copies to another place is read right from there.
+TEST(TextLines, StayRightForTheTextMovedAndForThemselvesMoved) {
+    for (const std::string made : {std::string("ab\r\nc"), std::string(300, 'x') + "\r\n\r\nlast"}) {
+        std::string text = made;
+        TextLines found;
+        found.Reset(text);
+        std::string kept = std::move(text);
+        text.assign(made.size(), '?');  // what the old place holds now
+        LinedText shown{kept, std::move(found)};
+        TextLines expected;
+        expected.Reset(made);
+        ASSERT_EQ(shown.lines.Count(), expected.Count());
+        for (std::size_t line = 0; line < expected.Count(); ++line)
+            EXPECT_EQ(shown.Line(line), std::string_view(made).substr(expected.Start(line), expected.Length(line)));
+        EXPECT_EQ(shown.lines.Longest(), made.size() > 10 ? 300u : 2u);
+    }
+}
+
 class CaretTest : public ::testing::Test {
 protected:
-    void SetUp() override { lines.Reset(text); }
+    void SetUp() override {
+        shown.text = text;
+        shown.lines.Reset(text);
+    }
     std::string Selected() const {
         const auto [first, end] = caret.Selection();
         return text.substr(first, end - first);
     }
 
     const std::string text = "Folder \"C:\\x\"\r\nab  cd\r\n\r\nlonger line here\r\n";
-    TextLines lines;
-    TextCaret caret{lines};
+    LinedText shown;
+    const TextLines& lines = shown.lines;
+    TextCaret caret{shown};
 };
 
 TEST_F(CaretTest, MovesByCharactersAcrossLineEnds) {
