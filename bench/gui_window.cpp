@@ -2,12 +2,16 @@
 //   start FOLDER COUNT          the program started with the folder as its current folder
 //   open PARENT ENTRY COUNT     started in the parent, the folder's entry opened in the folder
 //                               view; then scrolling, the size box and leaving for a subfolder
+//   replace FOLDER              started in the folder; while its entries are read, the level
+//                               above opened from the keyboard (Up, Enter in the folder view)
+//   replace-opening FOLDER      the same while the system still opens the folder's listing
 //   close FOLDER                started in the folder, closed while its list is being made
 //   close-bare PROGRAM          a minimal window program closed, for comparison
 // The program is QUORVEL_EXE. Prints "name seconds" lines ("peak" in MiB); the program is
 // closed on every way out.
 
 #include <windows.h>
+#include <oleacc.h>
 #include <psapi.h>
 
 #include <algorithm>
@@ -197,6 +201,46 @@ int OpenedFromTheParent(const std::wstring& parent, const std::wstring& entry, l
     return 0;
 }
 
+// What the panel tells screen readers: while a list is made, the progress line.
+std::wstring PanelValue(const RunningProgram& p) {
+    IAccessible* object = nullptr;
+    if (AccessibleObjectFromWindow(Panel(p), OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&object)) != S_OK)
+        return {};
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR value = nullptr;
+    std::wstring text;
+    if (object->get_accValue(self, &value) == S_OK && value) text = value;
+    SysFreeString(value);
+    object->Release();
+    return text;
+}
+
+// The level above a folder being listed, opened as a keyboard user does, while the system
+// opens the folder's listing or once it hands its entries over: the time from the key to
+// the list of the level above, and the longest unanswered message from the start.
+int ReplacedWhileListing(const std::wstring& folder, bool whileOpening) {
+    RunningProgram program(folder, -1, RunningProgram::Wait::ForTheWindow);
+    const ClosedAtTheEnd closed{program};
+    const Unanswered watch(program.Main());
+    const HWND count = program.Control(quorvel::kIdLabCount), panel = Panel(program);
+    if (!WaitUntil([&] { return ShowsProgress(program); }, kLongest)) return 5;
+    // The system hands the folder's entries over once the count of names read shows.
+    const auto reading = [&] { return PanelValue(program).starts_with(L"Чтение папки"); };
+    if (!whileOpening && !WaitUntil(reading, kLongest)) return 6;
+    Activate(program.Main());
+    PressKey(VK_UP);
+    const double start = Now();
+    PressKey(VK_RETURN);
+    // The level above holds the test folders and a few files: a short list.
+    if (Until(start, [&] { return !TextOf(count).empty() && SendMessageW(panel, EM_GETLINECOUNT, 0, 0) < 100; }) < 0)
+        return 7;
+    Report("replace", Now() - start);
+    Report("unanswered", watch.Longest());
+    return 0;
+}
+
 // Closed as soon as the panel shows how far the work got; a list made quicker than that
 // is closed once made, and says so.
 int ClosedWhileListing(const std::wstring& folder) {
@@ -241,9 +285,12 @@ int BareWindowClosed(const std::wstring& path) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const std::wstring path = argc > 1 ? argv[1] : L"";
     if (path == L"start" && argc == 4) return StartedInTheFolder(argv[2], std::wcstol(argv[3], nullptr, 10));
     if (path == L"open" && argc == 5) return OpenedFromTheParent(argv[2], argv[3], std::wcstol(argv[4], nullptr, 10));
+    if (path == L"replace-opening" && argc == 3) return ReplacedWhileListing(argv[2], true);
+    if (path == L"replace" && argc == 3) return ReplacedWhileListing(argv[2], false);
     if (path == L"close" && argc == 3) return ClosedWhileListing(argv[2]);
     if (path == L"close-bare" && argc == 3) return BareWindowClosed(argv[2]);
     return 3;

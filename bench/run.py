@@ -272,6 +272,8 @@ def window_lines(build, data, count, rounds, start):
         add("cli", run(cli, start)[0])
         for name, value in gui(build, "open", windows_path(data), f"files-{count}", str(count)).items():
             add("open " + name, value)
+        for name, value in gui(build, "replace", w_folder).items():
+            add("replace " + name, value)
     f = figures
     ratio = lambda a, b: [x / y for x, y in zip(f[a], f[b])]
     return [f"**Window, {count:,} files** (rounds: {rounds}, each figure beside the run it is compared with; "
@@ -289,7 +291,10 @@ def window_lines(build, data, count, rounds, start):
             f"{spread(f.get('open tick-progress', []))} after the click, the sizes back after "
             f"{spread(f['open tick'])} (ratio {spread(ratio('open tick', 'cli'), '')} to the command-line run), "
             f"the longest message unanswered meanwhile {spread(f['open tick-unanswered'])}; leaving for an empty "
-            f"subfolder {spread(f['open leave'])}; peak memory {spread(f['open peak'], 'MiB', 1, 0)}.", ""]
+            f"subfolder {spread(f['open leave'])}; peak memory {spread(f['open peak'], 'MiB', 1, 0)}.",
+            f"- Started with the folder as its current folder, the level above opened from the keyboard while the "
+            f"list is made: its list shown {spread(f['replace replace'])} after Enter; the longest message "
+            f"unanswered from the start {spread(f['replace unanswered'])}.", ""]
 
 
 def main():
