@@ -65,10 +65,12 @@ void ListRebuild::TakeReady() {
     // A newer request takes its place, or it was called off.
     if (!rebuilt || wanted_) return;
     const std::wstring folder = rebuilt->list.folderPath;
+    listedLines_ = rebuilt->lines.Count();
     ListDocument document = parts_.scan.TakeList(std::move(rebuilt->list));
     // The list it replaces goes once the panel has let go of it.
-    const std::string replaced = std::exchange(listText_, std::move(document.text));
-    parts_.panel.SetListText(listText_, std::move(rebuilt->lines), std::exchange(keptPlace_, std::nullopt));
+    const std::shared_ptr<const std::string> replaced =
+        std::exchange(listText_, std::make_shared<const std::string>(std::move(document.text)));
+    parts_.panel.SetListText(*listText_, std::move(rebuilt->lines), std::exchange(keptPlace_, std::nullopt));
     listedFolder_ = folder;
     countCaption_ = FromCp1251(document.countCaption);
     End();
@@ -92,8 +94,9 @@ void ListRebuild::ShowProgress() {
 // is made, so that the two lists of a large folder never share memory.
 void ListRebuild::LetTheShownListGo() {
     parts_.panel.SetListText({}, TextLines{});
-    std::string().swap(listText_);
+    listText_ = std::make_shared<const std::string>();
     listedFolder_.clear();
+    listedLines_ = 0;
     countCaption_.clear();
     parts_.count.SetText(L"");
 }

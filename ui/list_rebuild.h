@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +46,13 @@ public:
     void Request();
     // Calls off the running rebuild, for good: the window closes.
     void Stop() { worker_.Stop(); }
-    // The list text of the list shown: every line ended by CR LF.
-    const std::string& ListText() const { return listText_; }
+    // The list text of the list shown: every line ended by CR LF. Shared, so that a save
+    // under way keeps it whatever the window shows meanwhile.
+    const std::shared_ptr<const std::string>& ListText() const { return listText_; }
     bool Running() const { return wanted_ || worker_.Running(); }
+    // The folder of the list shown, and its lines; none while no list is shown.
+    const std::wstring& ListedFolder() const { return listedFolder_; }
+    std::size_t ListedLines() const { return listedLines_; }
 
     // Input meant for the list's controls while there is no list to act on.
     bool RefusesInput(const MSG& message) const;
@@ -70,9 +75,10 @@ private:
     bool progressShown_ = false;
     bool hourglass_ = false;
     // The list shown, or held until the progress line takes its place.
-    std::string listText_;
+    std::shared_ptr<const std::string> listText_ = std::make_shared<const std::string>();
     std::wstring countCaption_;
     std::wstring listedFolder_;
+    std::size_t listedLines_ = 0;
     // Where the reader was in the list of the folder that the running rebuild makes again.
     std::optional<ListPanel::Place> keptPlace_;
     std::wstring keptFolder_;

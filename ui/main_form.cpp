@@ -54,6 +54,9 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
     CreateControls();
     rebuild_.emplace(worker, ListRebuild::Parts{Handle(), folderScan_, REdit_FList, Lab_Count, CBox_FSize,
                                                 {REdit_FList.Handle(), SBut_Copy.Handle(), SBut_Save.Handle()}});
+    save_.emplace(Handle(), REdit_FList,
+                  std::vector<HWND>{REdit_FList.Handle(), SBut_Copy.Handle(), SBut_Save.Handle(), folderList_.Handle(),
+                                    driveCombo_.Handle(), CBox_FSize.Handle()});
     SetFirstControl(folderList_.Handle());
 
     DLBox.OnChange = [this] { DLBoxChange(); };
@@ -76,6 +79,7 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
 }
 
 TForm1::~TForm1() {
+    save_->Finish();
     rebuild_->Stop();
     DestroyHandle();
 }
@@ -118,17 +122,19 @@ void TForm1::CreateControls() {
 
 void TForm1::FormCreate() { DLBoxChange(); }
 
-bool TForm1::RefusesInput(const MSG& message) const { return rebuild_->RefusesInput(message); }
+bool TForm1::RefusesInput(const MSG& message) const {
+    return rebuild_->RefusesInput(message) || save_->RefusesInput(message);
+}
 
-void TForm1::SBut_CopyClick() { CopyListText(application_.Handle(), rebuild_->ListText()); }
+void TForm1::SBut_CopyClick() { CopyListText(application_.Handle(), *rebuild_->ListText()); }
 
 void TForm1::SBut_SaveClick() {
     std::optional<std::wstring> path;
     {
         const ModalScope modal;
-        path = SD.Execute(application_.Handle(), Handle());
+        path = SD.Execute(application_.Handle(), Handle(), rebuild_->ListedFolder(), rebuild_->ListedLines());
     }
-    if (path) SaveListText(*path, rebuild_->ListText());
+    if (path) save_->Start(*path, rebuild_->ListText());
 }
 
 void TForm1::SBut_HelpClick() {
@@ -160,6 +166,7 @@ void TForm1::PaintBackground(HDC dc, HWND child) {
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (LRESULT result; rebuild_ && rebuild_->HandleMessage(message, wParam, lParam, result)) return result;
+    if (LRESULT result; save_ && save_->HandleMessage(message, wParam, result)) return result;
     switch (message) {
         case kOpenEntryLater: DLBox.OpenEntry(); return 0;
         case kSelectDriveLater: DCBox.SelectDrive(static_cast<wchar_t>(wParam)); return 0;
@@ -197,6 +204,11 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CLOSE:
             rebuild_->Stop();  // the close is obeyed at once, whatever the rebuild was doing
+            if (save_->Running()) {
+                // but a file being written is finished first: out of sight, never half-written
+                ShowWindow(Handle(), SW_HIDE);
+                save_->Finish();
+            }
             DestroyWindow(Handle());
             return 0;
         case WM_DESTROY:

@@ -20,6 +20,7 @@
 #include "ui/folder_list.h"
 #include "ui/pictures.h"
 #include "ui/list_rebuild.h"
+#include "ui/list_save.h"
 #include "ui/rebuild_worker.h"
 #include "ui/save_dialog.h"
 #include "ui/text_view/list_panel.h"
@@ -82,6 +83,7 @@ private:
 
     // Made once the controls are there.
     std::optional<ListRebuild> rebuild_;
+    std::optional<ListSave> save_;
 };
 
 }  // namespace quorvel

@@ -1,14 +1,20 @@
 #include "ui/save_dialog.h"
 
 #include <commdlg.h>
+#include <dlgs.h>
 
 #include <string_view>
+#include <vector>
+
+#include "listing/folder_path.h"
 
 namespace quorvel {
 namespace {
 
 // The system's dialog holds at most this many characters of path, NUL included.
 constexpr DWORD kPathRoom = 260;
+// A folder the system takes about a second to read for the dialog, or longer.
+constexpr std::size_t kCrowded = 10000;
 
 // Centres the dialog across the monitor of a window, a third of the way down, as it is
 // first shown, at its final size. A hook of the dialog itself would make the system fall
@@ -16,7 +22,8 @@ constexpr DWORD kPathRoom = 260;
 // touching it.
 class DialogPlacement {
 public:
-    explicit DialogPlacement(HWND placeOn) : placeOn_(placeOn) {
+    // typedName: put into the file name field as the dialog shows, when not empty.
+    DialogPlacement(HWND placeOn, std::wstring typedName) : placeOn_(placeOn), typedName_(std::move(typedName)) {
         current_ = this;
         hook_ = SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId());
     }
@@ -35,6 +42,7 @@ private:
             IsDialog(call->hwnd)) {
             self->placed_ = true;
             self->Place(call->hwnd);
+            self->TypeName(call->hwnd);
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
@@ -56,17 +64,59 @@ private:
                      area.top + (area.bottom - area.top - height) / 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
+    // The file name field is a combo box in some styles of the dialog, an edit in others.
+    void TypeName(HWND dialog) const {
+        if (typedName_.empty()) return;
+        SetDlgItemTextW(dialog, GetDlgItem(dialog, cmb13) ? cmb13 : edt1, typedName_.c_str());
+    }
+
     static inline DialogPlacement* current_ = nullptr;
     HWND placeOn_;
+    std::wstring typedName_;
     HHOOK hook_ = nullptr;
     bool placed_ = false;
 };
 
+std::wstring CurrentFolder() {
+    std::wstring folder(GetCurrentDirectoryW(0, nullptr), L'\0');
+    folder.resize(GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data()));
+    return folder;
+}
+
+bool SameFolder(std::wstring_view a, std::wstring_view b) {
+    const auto trimmed = [](std::wstring_view path) {
+        return path.size() > 3 && path.ends_with(L'\\') ? path.substr(0, path.size() - 1) : path;
+    };
+    a = trimmed(a);
+    b = trimmed(b);
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+// Where the dialog opens, and what it offers, so that it never opens in the crowded folder.
+struct Opening {
+    std::wstring file;           // what the dialog's buffer holds
+    std::wstring initialFolder;  // empty: where the system chooses
+    std::wstring typedName;      // put into the name field as it shows
+};
+
+Opening OpeningFor(const std::wstring& fileName, const std::wstring& crowdedFolder) {
+    const std::size_t cut = fileName.find_last_of(L"\\/");
+    const std::wstring name = cut == std::wstring::npos ? fileName : fileName.substr(cut + 1);
+    const std::wstring folder = cut == std::wstring::npos ? CurrentFolder() : fileName.substr(0, cut + 1);
+    if (crowdedFolder.empty() || !SameFolder(folder, crowdedFolder)) return {fileName, {}, {}};
+    const std::vector<std::wstring> levels = FolderLevels(crowdedFolder);
+    if (levels.size() < 2) return {fileName, {}, {}};  // a drive's root has no level above
+    return {name, LevelPath(crowdedFolder, levels.size() - 2), levels.back() + L"\\" + name};
+}
+
 }  // namespace
 
-std::optional<std::wstring> SaveDialog::Execute(HWND owner, HWND placeOn) {
+std::optional<std::wstring> SaveDialog::Execute(HWND owner, HWND placeOn, const std::wstring& listedFolder,
+                                                std::size_t listedEntries) {
+    const Opening opening = OpeningFor(fileName_, listedEntries >= kCrowded ? listedFolder : std::wstring());
     wchar_t path[kPathRoom] = {};
-    fileName_.copy(path, kPathRoom - 1);
+    opening.file.copy(path, kPathRoom - 1);
     static const wchar_t kFilter[] = L"Текстовые файлы (*.txt)\0*.txt\0Все файлы (*.*)\0*.*\0";
     OPENFILENAMEW options{};
     options.lStructSize = sizeof options;
@@ -76,10 +126,11 @@ std::optional<std::wstring> SaveDialog::Execute(HWND owner, HWND placeOn) {
     options.lpstrFile = path;
     options.nMaxFile = kPathRoom;
     options.lpstrDefExt = L"txt";
+    if (!opening.initialFolder.empty()) options.lpstrInitialDir = opening.initialFolder.c_str();
     // Saving over a file asks nothing; the dialog may leave the current folder where the
     // list was saved, on which the sizes never depend.
     options.Flags = OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;
-    const DialogPlacement placement(placeOn);
+    const DialogPlacement placement(placeOn, opening.typedName);
     if (!GetSaveFileNameW(&options)) return std::nullopt;
     fileName_ = path;
     filterIndex_ = options.nFilterIndex;

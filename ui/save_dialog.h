@@ -1,9 +1,15 @@
 #pragma once
 // The system's save-file dialog as the Save button uses it: it offers "FileList.txt" at
-// first and, for the rest of the run, the path and file type last chosen with OK.
+// first and, for the rest of the run, the path and file type last chosen with OK. It opens
+// where the system opens it (the folder of the path offered, or the current folder),
+// except in a folder of very many entries, which the system would read whole before the
+// dialog shows (a minute for a million): there it opens in the level above, the crowded
+// folder one step away, and the name offered goes into it, so that OK alone saves where
+// it would have.
 
 #include <windows.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,8 +17,10 @@ namespace quorvel {
 
 class SaveDialog {
 public:
-    // The chosen full path; none after a cancel or a failure of the dialog.
-    std::optional<std::wstring> Execute(HWND owner, HWND placeOn);
+    // The chosen full path; none after a cancel or a failure of the dialog. The listed
+    // folder holds at least so many entries: the dialog does not open in it.
+    std::optional<std::wstring> Execute(HWND owner, HWND placeOn, const std::wstring& listedFolder,
+                                        std::size_t listedEntries);
 
 private:
     std::wstring fileName_ = L"FileList.txt";

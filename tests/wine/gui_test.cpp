@@ -360,6 +360,42 @@ TEST_F(LongWork, PanelValueTellsHowFarTheListGot) {
     EXPECT_LE(told, static_cast<long>(seconds) + 2) << seconds << " s";
 }
 
+// Saving a large list: the dialog comes at once, one level above the listed folder (which
+// the system would read whole first), with the folder in the name it offers, so that Enter
+// saves where the plain dialog would have; a close during a save over that file waits for
+// the file to be whole.
+TEST_F(LongWork, SaveDialogComesAtOnceAndEnterSavesIntoTheListedFolder) {
+    const std::wstring saved = many + L"\\FileList.txt";
+    struct Removed {
+        const std::wstring& path;
+        ~Removed() { DeleteFileW(path.c_str()); }  // the folder keeps its 300,000 files for the others
+    } removed{saved};
+    RunningProgram program(many);
+    ASSERT_TRUE(WaitUntil([&] { return Listed(program); }, 60000));
+    const HWND save = program.Control(kIdSButSave);
+    Click(save, Centre(save));
+    const HWND dialog = program.WaitForWindow(L"#32770", 10000);
+    ASSERT_NE(dialog, nullptr) << "the dialog shows without reading the listed folder";
+    EXPECT_EQ(TextOf(FocusOf(program.ThreadId())), L"Huge\\FileList.txt");
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return ReadBytes(saved) == SizedList(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return program.WaitForWindow(L"#32770", 0) == nullptr; }));
+
+    // Again over the file, without the sizes, and the window closed at once.
+    const HWND box = program.Control(kIdCBoxFSize);
+    Click(box, {8, ClientSize(box).cy / 2});
+    ASSERT_TRUE(WaitUntil([&] { return Listed(program) && PanelText(Panel(program)).size() < SizedList().size(); }, 60000));
+    const std::string unsized = PanelText(Panel(program));
+    Click(save, Centre(save));
+    ASSERT_NE(program.WaitForWindow(L"#32770", 10000), nullptr);
+    EXPECT_EQ(TextOf(FocusOf(program.ThreadId())), L"Huge\\FileList.txt") << "the path chosen last, still in the level above";
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return program.WaitForWindow(L"#32770", 0) == nullptr; }));
+    PostMessageW(program.Main(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(60000), 0u);
+    EXPECT_EQ(ReadBytes(saved), unsized) << "the whole list, never part of it";
+}
+
 // A close while the list is made is obeyed: the program ends with exit code 0 and leaves
 // nothing behind.
 TEST_F(LongWork, CloseDuringARebuildEndsTheProgram) {
