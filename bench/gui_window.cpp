@@ -5,6 +5,9 @@
 //   replace FOLDER              started in the folder; while its entries are read, the level
 //                               above opened from the keyboard (Up, Enter in the folder view)
 //   replace-opening FOLDER      the same while the system still opens the folder's listing
+//   save FOLDER COUNT           started in the folder, its list saved through the dialog into
+//                               FileList.txt there (made anew); the window closed once the file
+//                               is whole, which ends the program when the save has ended
 //   close FOLDER                started in the folder, closed while its list is being made
 //   close-bare PROGRAM          a minimal window program closed, for comparison
 // The program is QUORVEL_EXE. Prints "name seconds" lines ("peak" in MiB); the program is
@@ -15,6 +18,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <atomic>
 #include <cstdio>
 #include <functional>
@@ -241,6 +245,55 @@ int ReplacedWhileListing(const std::wstring& folder, bool whileOpening) {
     return 0;
 }
 
+std::uint64_t SizeOf(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (std::uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+// The list saved from the window: from the click on Save until the dialog takes keys; from
+// Enter until the dialog is gone (the system checks the name typed, on the window's
+// thread); from then until the program, closed once the file has its whole length, is
+// gone (a close waits for the save): the save itself. The longest unanswered message in
+// each of the last two.
+int SavedFromTheWindow(const std::wstring& folder, long files) {
+    const std::wstring saved = folder + L"\\FileList.txt";
+    DeleteFileW(saved.c_str());
+    RunningProgram program(folder, -1, RunningProgram::Wait::ForTheWindow);
+    const ClosedAtTheEnd closed{program};
+    if (!WaitUntil([&] { return Listed(program, files); }, kLongest)) return 5;
+    const auto length = static_cast<std::uint64_t>(SendMessageW(Panel(program), WM_GETTEXTLENGTH, 0, 0));
+    const HWND save = program.Control(quorvel::kIdSButSave);
+    Activate(program.Main());
+    const double clicked = Now();
+    Click(save, Centre(save));
+    const bool dialog = WaitUntil([&] {
+        const HWND focus = FocusOf(program.ThreadId());
+        return program.WaitForWindow(L"#32770", 0) && focus && TextOf(focus).ends_with(L"FileList.txt");
+    }, kLongest);
+    if (!dialog) return 6;
+    Report("dialog", Now() - clicked);
+    double start = Now();
+    {
+        const Unanswered watch(program.Main());
+        PressKey(VK_RETURN);
+        if (!WaitUntil([&] { return program.WaitForWindow(L"#32770", 0) == nullptr; }, kLongest)) return 7;
+        Report("dialog-close", Now() - start);
+        Report("dialog-unanswered", watch.Longest());
+    }
+    start = Now();
+    {
+        const Unanswered watch(program.Main());
+        if (!WaitUntil([&] { return SizeOf(saved) == length; }, kLongest)) return 8;
+        Report("save-unanswered", watch.Longest());
+    }
+    PostMessageW(program.Main(), WM_CLOSE, 0, 0);
+    if (program.WaitForExit(kLongest) != 0) return 9;
+    Report("save", Now() - start);
+    DeleteFileW(saved.c_str());
+    return 0;
+}
+
 // Closed as soon as the panel shows how far the work got; a list made quicker than that
 // is closed once made, and says so.
 int ClosedWhileListing(const std::wstring& folder) {
@@ -291,6 +344,7 @@ int wmain(int argc, wchar_t** argv) {
     if (path == L"open" && argc == 5) return OpenedFromTheParent(argv[2], argv[3], std::wcstol(argv[4], nullptr, 10));
     if (path == L"replace-opening" && argc == 3) return ReplacedWhileListing(argv[2], true);
     if (path == L"replace" && argc == 3) return ReplacedWhileListing(argv[2], false);
+    if (path == L"save" && argc == 4) return SavedFromTheWindow(argv[2], std::wcstol(argv[3], nullptr, 10));
     if (path == L"close" && argc == 3) return ClosedWhileListing(argv[2]);
     if (path == L"close-bare" && argc == 3) return BareWindowClosed(argv[2]);
     return 3;

@@ -255,6 +255,15 @@ def close_lines(build, data, count, rounds):
             ""]
 
 
+def write_alone(build, listed, target):
+    """The command-line run's write of a list, timed alone in its process."""
+    done = subprocess.run(["wine", program(build, "save_list.exe"), windows_path(listed), windows_path(target)],
+                          capture_output=True, text=True)
+    if done.returncode != 0:
+        raise RuntimeError(f"save_list ended with {done.returncode}")
+    return float(done.stdout.split()[1])
+
+
 def window_lines(build, data, count, rounds, start):
     """The window on the folder, every path a user takes, each run alternating with the
     command-line run it is compared with: started with the folder as the current folder,
@@ -274,6 +283,11 @@ def window_lines(build, data, count, rounds, start):
             add("open " + name, value)
         for name, value in gui(build, "replace", w_folder).items():
             add("replace " + name, value)
+        for name, value in gui(build, "replace-opening", w_folder).items():
+            add("replace-opening " + name, value)
+        for name, value in gui(build, "save", w_folder, str(count)).items():
+            add("save " + name, value)
+        add("cli write", write_alone(build, out, os.path.join(folder, "FileList.txt")))
     f = figures
     ratio = lambda a, b: [x / y for x, y in zip(f[a], f[b])]
     return [f"**Window, {count:,} files** (rounds: {rounds}, each figure beside the run it is compared with; "
@@ -293,8 +307,18 @@ def window_lines(build, data, count, rounds, start):
             f"the longest message unanswered meanwhile {spread(f['open tick-unanswered'])}; leaving for an empty "
             f"subfolder {spread(f['open leave'])}; peak memory {spread(f['open peak'], 'MiB', 1, 0)}.",
             f"- Started with the folder as its current folder, the level above opened from the keyboard while the "
-            f"list is made: its list shown {spread(f['replace replace'])} after Enter; the longest message "
-            f"unanswered from the start {spread(f['replace unanswered'])}.", ""]
+            f"list is made: once the system hands the entries over, its list shown {spread(f['replace replace'])} "
+            f"after Enter (the longest message unanswered from the start {spread(f['replace unanswered'])}); while "
+            f"the system still opens the listing, {spread(f['replace-opening replace'])} (Wine holds every other "
+            f"folder read of the process until that opening ends).",
+            f"- Saved from the window into the listed folder as FileList.txt: the dialog taking keys "
+            f"{spread(f['save dialog'])} after the click on Save; the dialog gone {spread(f['save dialog-close'])} "
+            f"after Enter (the system checks the name typed, on the window's thread: the longest message unanswered "
+            f"{spread(f['save dialog-unanswered'])}); then the list written {spread(f['save save'])} (the program "
+            f"closed once the file has its length, a close waiting for the save), against {spread(f['cli write'])} "
+            f"for the command-line run's write of the same list to the same file, alone in its process (ratio "
+            f"{spread(ratio('save save', 'cli write'), '')}); the longest message unanswered during the save "
+            f"{spread(f['save save-unanswered'])}.", ""]
 
 
 def main():

@@ -28,7 +28,7 @@ window=$(echo "$sizes" | tr ',' '\n' | sort -n | tail -n 2 | paste -sd, -)
 folders=${sizes//,/ }
 case ",$sizes," in *",1000000,"*) folders="$folders long-1000000" ;; esac
 
-quorvel_build windows -DCMAKE_BUILD_TYPE=Release -- Quorvel limit bare_windowed bare_windowed_libraries gui_window bare_window >/dev/null
+quorvel_build windows -DCMAKE_BUILD_TYPE=Release -- Quorvel limit bare_windowed bare_windowed_libraries gui_window bare_window save_list >/dev/null
 quorvel_build bench -- core_bench >/dev/null
 
 python3 bench/make_folders.py "$data" $folders >/dev/null
