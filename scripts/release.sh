@@ -23,7 +23,7 @@ if [ -n "$changes" ]; then
 fi
 
 bash scripts/setup.sh
-[ -n "$run_tests" ] && bash scripts/test.sh
+if [ -n "$run_tests" ]; then bash scripts/test.sh; fi
 . scripts/env.sh
 
 version_part() { sed -n "s/^#define QUORVEL_VERSION_$1 \([0-9][0-9]*\)\$/\1/p" resources/version.h; }
