@@ -11,8 +11,8 @@
 #include "resources/resource_ids.h"
 #include "ui/application.h"
 #include "ui/error_display.h"
-#include "ui/help_form.h"
-#include "ui/main_form.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 #include "ui/rebuild_worker.h"
 
 namespace quorvel {

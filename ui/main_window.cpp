@@ -1,4 +1,4 @@
-#include "ui/main_form.h"
+#include "ui/main_window.h"
 
 #include <optional>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "platform/text_codec.h"
 #include "ui/control_ids.h"
 #include "ui/controls/modal_scope.h"
-#include "ui/help_form.h"
+#include "ui/help_window.h"
 #include "ui/progress_text.h"
 
 namespace quorvel {

@@ -1,4 +1,4 @@
-#include "ui/help_form.h"
+#include "ui/help_window.h"
 
 #include "platform/shell.h"
 #include "ui/control_ids.h"
