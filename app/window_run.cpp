@@ -42,10 +42,10 @@ int RunWindows(int showCommand) {
     startFailure.Guard([&] {
         ReturnToStartFolder();
         Application application(kProgramTitle, IDI_QUORVEL);
-        TForm1 form1(application, services, services.files.CurrentDirectory(), worker);
-        TForm2 form2(application);
-        form1.Form2 = &form2;
-        exitCode = application.Run(form1, showCommand);
+        MainWindow mainWindow(application, services, services.files.CurrentDirectory(), worker);
+        HelpWindow helpWindow(application);
+        mainWindow.SetHelpWindow(helpWindow);
+        exitCode = application.Run(mainWindow, showCommand);
     });
     if (SUCCEEDED(com)) CoUninitialize();
     return exitCode;

@@ -80,7 +80,7 @@ struct ClosedAtTheEnd {
 
 constexpr DWORD kLongest = 1200000;  // milliseconds any one step may take
 
-HWND Panel(const RunningProgram& p) { return p.Control(quorvel::kIdREditFList); }
+HWND Panel(const RunningProgram& p) { return p.Control(quorvel::kIdListPanel); }
 
 // The panel tells how far the work got: a line painted while its text is empty.
 bool ShowsProgress(const RunningProgram& p) {
@@ -91,7 +91,7 @@ bool ShowsProgress(const RunningProgram& p) {
 // and the count is set.
 bool Listed(const RunningProgram& p, long files) {
     return SendMessageW(Panel(p), EM_GETLINECOUNT, 0, 0) == files + 2 &&
-           TextOf(p.Control(quorvel::kIdLabCount)) == L"Всего " + std::to_wstring(files) + L" файла(ов)";
+           TextOf(p.Control(quorvel::kIdCountLabel)) == L"Всего " + std::to_wstring(files) + L" файла(ов)";
 }
 
 // Seconds from `from` until the condition holds, polled often; a negative figure if never.
@@ -143,8 +143,8 @@ int StartedInTheFolder(const std::wstring& folder, long files) {
 int OpenedFromTheParent(const std::wstring& parent, const std::wstring& entry, long files) {
     RunningProgram program(parent);
     const ClosedAtTheEnd closed{program};
-    const HWND folders = program.Control(quorvel::kIdDLBox), panel = Panel(program);
-    const HWND sizes = program.Control(quorvel::kIdCBoxFSize);
+    const HWND folders = program.Control(quorvel::kIdFolderView), panel = Panel(program);
+    const HWND sizes = program.Control(quorvel::kIdSizeBox);
     const int index = Entry(folders, entry);
     if (index < 0) return 4;
     {
@@ -195,7 +195,7 @@ int OpenedFromTheParent(const std::wstring& parent, const std::wstring& entry, l
     if (small < 0) return 8;
     const double start = Now();
     DoubleClick(folders, ListItemCentre(folders, small));
-    if (!WaitUntil([&] { return TextOf(program.Control(quorvel::kIdLabCount)) == L"Всего 0 файла(ов)"; }, kLongest))
+    if (!WaitUntil([&] { return TextOf(program.Control(quorvel::kIdCountLabel)) == L"Всего 0 файла(ов)"; }, kLongest))
         return 9;
     Report("leave", Now() - start);
 
@@ -228,7 +228,7 @@ int ReplacedWhileListing(const std::wstring& folder, bool whileOpening) {
     RunningProgram program(folder, -1, RunningProgram::Wait::ForTheWindow);
     const ClosedAtTheEnd closed{program};
     const Unanswered watch(program.Main());
-    const HWND count = program.Control(quorvel::kIdLabCount), panel = Panel(program);
+    const HWND count = program.Control(quorvel::kIdCountLabel), panel = Panel(program);
     if (!WaitUntil([&] { return ShowsProgress(program); }, kLongest)) return 5;
     // The system hands the folder's entries over once the count of names read shows.
     const auto reading = [&] { return PanelValue(program).starts_with(L"Чтение папки"); };
@@ -263,7 +263,7 @@ int SavedFromTheWindow(const std::wstring& folder, long files) {
     const ClosedAtTheEnd closed{program};
     if (!WaitUntil([&] { return Listed(program, files); }, kLongest)) return 5;
     const auto length = static_cast<std::uint64_t>(SendMessageW(Panel(program), WM_GETTEXTLENGTH, 0, 0));
-    const HWND save = program.Control(quorvel::kIdSButSave);
+    const HWND save = program.Control(quorvel::kIdSaveButton);
     Activate(program.Main());
     const double clicked = Now();
     Click(save, Centre(save));
@@ -299,7 +299,7 @@ int SavedFromTheWindow(const std::wstring& folder, long files) {
 int ClosedWhileListing(const std::wstring& folder) {
     RunningProgram program(folder, -1, RunningProgram::Wait::ForTheWindow);
     const ClosedAtTheEnd closed{program};
-    const HWND count = program.Control(quorvel::kIdLabCount);
+    const HWND count = program.Control(quorvel::kIdCountLabel);
     if (!WaitUntil([&] { return ShowsProgress(program) || !TextOf(count).empty(); }, kLongest)) return 5;
     Report("while-listing", TextOf(count).empty() ? 1 : 0);
     const double start = Now();

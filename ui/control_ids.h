@@ -6,25 +6,25 @@
 namespace quorvel {
 
 enum ControlId : int {
-    kIdDCBox = 101,
-    kIdDLBox = 102,
-    kIdREditFList = 103,
-    kIdCBoxFSize = 104,
-    kIdLabCount = 105,
-    kIdLabDrive = 106,
-    kIdLabDir = 107,
-    kIdLabFile = 108,
-    kIdSButCopy = 111,
-    kIdSButSave = 112,
-    kIdSButHelp = 113,
-    kIdSButClose = 114,
+    kIdDriveList = 101,
+    kIdFolderView = 102,
+    kIdListPanel = 103,
+    kIdSizeBox = 104,
+    kIdCountLabel = 105,
+    kIdDriveLabel = 106,
+    kIdFolderLabel = 107,
+    kIdFilesLabel = 108,
+    kIdCopyButton = 111,
+    kIdSaveButton = 112,
+    kIdHelpButton = 113,
+    kIdExitButton = 114,
 
-    kIdMemo1 = 201,
-    kIdPanInfo = 202,
-    kIdLabPName = 203,
-    kIdLabTownDate = 204,
-    kIdLabSite = 205,
-    kIdLabPost = 206,
+    kIdUsageText = 201,
+    kIdInfoPanel = 202,
+    kIdProductNameLabel = 203,
+    kIdTownDateLabel = 204,
+    kIdSiteLink = 205,
+    kIdMailLink = 206,
 };
 
 }  // namespace quorvel

@@ -27,7 +27,7 @@ int WidthOf(HWND window) {
 
 }  // namespace
 
-TForm2::TForm2(Application& application)
+HelpWindow::HelpWindow(Application& application)
     : Form(application),
       application_(application),
       windowFont_(PointFont(L"MS Sans Serif", 8, DEFAULT_CHARSET)),
@@ -38,49 +38,49 @@ TForm2::TForm2(Application& application)
     CreateForm(L"TForm2", L"Помощь", {layout_(kClient.cx), layout_(kClient.cy)});
 
     const Layout& at = layout_;
-    Memo1.Create(Handle(), kIdMemo1, at({0, 0, 392, 423}), HelpText());
-    Memo1.SetFont(textFont_.get());
-    Memo1.SetColours(kYellow, kTeal);
-    Pan_Info.Create(Handle(), kIdPanInfo, at({0, 1, 373, 74}), kTeal);
-    StackTopDown({Pan_Info.Handle(), Memo1.Handle()});  // the panel lies over the text
-    SetFirstControl(Memo1.Handle());
+    usageText_.Create(Handle(), kIdUsageText, at({0, 0, 392, 423}), HelpText());
+    usageText_.SetFont(textFont_.get());
+    usageText_.SetColours(kYellow, kTeal);
+    infoPanel_.Create(Handle(), kIdInfoPanel, at({0, 1, 373, 74}), kTeal);
+    StackTopDown({infoPanel_.Handle(), usageText_.Handle()});  // the panel lies over the text
+    SetFirstControl(usageText_.Handle());
 
-    const HWND panel = Pan_Info.Handle();
-    Lab_TownDate.Create(panel, kIdLabTownDate, at({8, 40, 357, 14}), L"");
-    Lab_Site.Create(panel, kIdLabSite, at({96, 32, 176, 16}), L"", SS_CENTER);
-    Lab_Post.Create(panel, kIdLabPost, at({96, 52, 176, 16}), kAuthorName, SS_CENTER);
+    const HWND panel = infoPanel_.Handle();
+    townDateLabel_.Create(panel, kIdTownDateLabel, at({8, 40, 357, 14}), L"");
+    siteLink_.Create(panel, kIdSiteLink, at({96, 32, 176, 16}), L"", SS_CENTER);
+    mailLink_.Create(panel, kIdMailLink, at({96, 52, 176, 16}), kAuthorName, SS_CENTER);
     const SIZE name = TextExtent(nameFont_.get(), application.Title());
-    Lab_PName.Create(panel, kIdLabPName, {0, at(8), name.cx, name.cy}, application.Title());
-    StackTopDown({Lab_PName.Handle(), Lab_Post.Handle(), Lab_Site.Handle(), Lab_TownDate.Handle()});
-    Lab_TownDate.SetFont(textFont_.get());
-    Lab_TownDate.SetColours(kYellow, kTeal);
-    for (Label* link : {&Lab_Site, &Lab_Post}) {
+    productNameLabel_.Create(panel, kIdProductNameLabel, {0, at(8), name.cx, name.cy}, application.Title());
+    StackTopDown({productNameLabel_.Handle(), mailLink_.Handle(), siteLink_.Handle(), townDateLabel_.Handle()});
+    townDateLabel_.SetFont(textFont_.get());
+    townDateLabel_.SetColours(kYellow, kTeal);
+    for (Label* link : {&siteLink_, &mailLink_}) {
         link->SetFont(linkFont_.get());
         link->SetColours(kLime, kTeal);
     }
-    Lab_PName.SetFont(nameFont_.get());
-    Lab_PName.SetColours(kAqua, kTeal);
-    Lab_Site.OnClick = [this] { Lab_SiteClick(); };
-    Lab_Post.OnClick = [this] { Lab_PostClick(); };
+    productNameLabel_.SetFont(nameFont_.get());
+    productNameLabel_.SetColours(kAqua, kTeal);
+    siteLink_.OnClick = [this] { OnSiteClick(); };
+    mailLink_.OnClick = [this] { OnMailClick(); };
     hints_.Create(Handle(), at(400));
 
-    FormCreate();
+    OnCreate();
 }
 
-void TForm2::FormCreate() {
-    Lab_Site.SetText(kSiteAddress);
-    hints_.Add(Lab_Site.Handle(), std::wstring(L"Посетить сайт автора:\r\n") + kSiteAddress);
-    hints_.Add(Lab_Post.Handle(), std::wstring(L"Написать автору:\r\n") + kMailAddress);
+void HelpWindow::OnCreate() {
+    siteLink_.SetText(kSiteAddress);
+    hints_.Add(siteLink_.Handle(), std::wstring(L"Посетить сайт автора:\r\n") + kSiteAddress);
+    hints_.Add(mailLink_.Handle(), std::wstring(L"Написать автору:\r\n") + kMailAddress);
 
     // The panel spans from just inside the text's left border to the start of its scroll bar:
     // the system's metrics are in pixels already, and the one pixel either way overlaps the
     // panel's own one-pixel border with the text's edge.
     const int edge = GetSystemMetrics(SM_CYEDGE), scrollBar = GetSystemMetrics(SM_CXVSCROLL);
     RECT memo;
-    GetWindowRect(Memo1.Handle(), &memo);
+    GetWindowRect(usageText_.Handle(), &memo);
     MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&memo), 2);
     const int panelWidth = (memo.right - memo.left) - scrollBar - 2 * edge + 1;
-    SetWindowPos(Pan_Info.Handle(), nullptr, edge + memo.left - 1, layout_(1), panelWidth, layout_(74),
+    SetWindowPos(infoPanel_.Handle(), nullptr, edge + memo.left - 1, layout_(1), panelWidth, layout_(74),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The place at the left, the month and year at the right, blanks between across the panel.
@@ -89,29 +89,29 @@ void TForm2::FormCreate() {
     const int span = layout_(357);
     while (TextExtent(textFont_.get(), townDate + L' ' + monthYear).cx < span) townDate += L' ';
     townDate += L' ' + monthYear;
-    Lab_TownDate.SetText(townDate);
+    townDateLabel_.SetText(townDate);
     const SIZE size = TextExtent(textFont_.get(), townDate);
-    SetWindowPos(Lab_TownDate.Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(townDateLabel_.Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The product's name centred on the panel's outer width.
-    SetWindowPos(Lab_PName.Handle(), nullptr, (panelWidth - WidthOf(Lab_PName.Handle())) / 2, layout_(8), 0, 0,
+    SetWindowPos(productNameLabel_.Handle(), nullptr, (panelWidth - WidthOf(productNameLabel_.Handle())) / 2, layout_(8), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TForm2::ShowAndBringToTop() {
+void HelpWindow::ShowAndBringToTop() {
     ShowWindow(Handle(), IsIconic(Handle()) ? SW_SHOWMINNOACTIVE : SW_SHOW);
     BringWindowToTop(Handle());
 }
 
-void TForm2::Lab_SiteClick() { OpenAddress(Handle(), SiteLink(kSiteAddress)); }
+void HelpWindow::OnSiteClick() { OpenAddress(Handle(), SiteLink(kSiteAddress)); }
 
-void TForm2::Lab_PostClick() { OpenAddress(Handle(), MailLink(kMailAddress, application_.Title())); }
+void HelpWindow::OnMailClick() { OpenAddress(Handle(), MailLink(kMailAddress, application_.Title())); }
 
-void TForm2::FormKeyDown(WPARAM key) {
+void HelpWindow::OnKeyDown(WPARAM key) {
     if (key == VK_ESCAPE) PostMessageW(Handle(), WM_CLOSE, 0, 0);
 }
 
-LRESULT TForm2::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HelpWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CLOSE:  // not the main window: closing hides it, with its text, scroll position and place
             ShowWindow(Handle(), SW_HIDE);

@@ -12,14 +12,16 @@
 
 namespace quorvel {
 
-class TForm2 : public Form {
+class HelpWindow : public Form {
 public:
-    // Created hidden; FormCreate runs at once.
-    explicit TForm2(Application& application);
-    ~TForm2() override { DestroyHandle(); }
+    // Created hidden; OnCreate runs at once.
+    explicit HelpWindow(Application& application);
+    ~HelpWindow() override { DestroyHandle(); }
 
     // Shows the window and brings it to the top; a minimised one stays minimised.
     void ShowAndBringToTop();
+    // Esc hides the window, as the close box does.
+    void PreviewKey(WPARAM key) override { OnKeyDown(key); }
 
 private:
     Application& application_;
@@ -28,18 +30,14 @@ private:
     Layout layout_;
     Font textFont_, nameFont_, linkFont_;
 
-public:
-    Memo Memo1;
-    Panel Pan_Info;
-    Label Lab_TownDate, Lab_Site, Lab_Post, Lab_PName;
+    Memo usageText_;
+    Panel infoPanel_;
+    Label townDateLabel_, siteLink_, mailLink_, productNameLabel_;
 
-    void PreviewKey(WPARAM key) override { FormKeyDown(key); }
-
-private:
-    void FormCreate();
-    void Lab_SiteClick();
-    void Lab_PostClick();
-    void FormKeyDown(WPARAM key);
+    void OnCreate();
+    void OnSiteClick();
+    void OnMailClick();
+    void OnKeyDown(WPARAM key);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     Hints hints_;

@@ -40,7 +40,7 @@ enum LaterWork : UINT {
 
 }  // namespace
 
-TForm1::TForm1(Application& application, Services& services, const std::wstring& startFolder,
+MainWindow::MainWindow(Application& application, Services& services, const std::wstring& startFolder,
                RebuildWorker& worker)
     : Form(application),
       application_(application),
@@ -52,24 +52,24 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
       pictures_(layout_(16)) {
     CreateForm(L"TForm1", application.Title(), {layout_(kClient.cx), layout_(kClient.cy)});
     CreateControls();
-    rebuild_.emplace(worker, ListRebuild::Parts{Handle(), folderScan_, REdit_FList, Lab_Count, CBox_FSize,
-                                                {REdit_FList.Handle(), SBut_Copy.Handle(), SBut_Save.Handle()}});
-    save_.emplace(Handle(), REdit_FList,
-                  std::vector<HWND>{REdit_FList.Handle(), SBut_Copy.Handle(), SBut_Save.Handle(), folderList_.Handle(),
-                                    driveCombo_.Handle(), CBox_FSize.Handle()});
-    SetFirstControl(folderList_.Handle());
+    rebuild_.emplace(worker, ListRebuild::Parts{Handle(), folderScan_, listPanel_, countLabel_, sizeBox_,
+                                                {listPanel_.Handle(), copyButton_.Handle(), saveButton_.Handle()}});
+    save_.emplace(Handle(), listPanel_,
+                  std::vector<HWND>{listPanel_.Handle(), copyButton_.Handle(), saveButton_.Handle(), folderView_.Handle(),
+                                    driveList_.Handle(), sizeBox_.Handle()});
+    SetFirstControl(folderView_.Handle());
 
-    DLBox.OnChange = [this] { DLBoxChange(); };
+    folderScan_.folders.OnChange = [this] { OnFolderChanged(); };
     const auto later = [this](UINT work, WPARAM parameter = 0) { PostMessageW(Handle(), work, parameter, 0); };
-    folderList_.OnOpen = [later] { later(kOpenEntryLater); };
-    driveCombo_.OnChoose = [later](wchar_t letter) { later(kSelectDriveLater, letter); };
-    CBox_FSize.OnClick = [this] { DLBoxChange(); };
-    SBut_Copy.OnClick = [this] { SBut_CopyClick(); };
-    SBut_Save.OnClick = [this] { SBut_SaveClick(); };
-    SBut_Help.OnClick = [this] { SBut_HelpClick(); };
-    SBut_Close.OnClick = [this] { SBut_CloseClick(); };
+    folderView_.OnOpen = [later] { later(kOpenEntryLater); };
+    driveList_.OnChoose = [later](wchar_t letter) { later(kSelectDriveLater, letter); };
+    sizeBox_.OnClick = [this] { OnFolderChanged(); };
+    copyButton_.OnClick = [this] { OnCopyClick(); };
+    saveButton_.OnClick = [this] { OnSaveClick(); };
+    helpButton_.OnClick = [this] { OnHelpClick(); };
+    exitButton_.OnClick = [this] { OnExitClick(); };
 
-    application.Guard([this] { FormCreate(); });
+    application.Guard([this] { OnCreate(); });
     // The drive list and the folder view are filled before the window first shows,
     // whichever way the launcher shows it.
     application.Guard([this] { ShowFolderScan(); });
@@ -78,13 +78,13 @@ TForm1::TForm1(Application& application, Services& services, const std::wstring&
     application.Guard([this] { SendMessageW(Handle(), ListRebuild::kStartMessage, 0, 0); });
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     save_->Finish();
     rebuild_->Stop();
     DestroyHandle();
 }
 
-void TForm1::CreateControls() {
+void MainWindow::CreateControls() {
     const HWND form = Handle();
     const Layout& at = layout_;
     const auto label = [&](Label& control, int id, int left, int top, const std::wstring& text) {
@@ -97,63 +97,63 @@ void TForm1::CreateControls() {
     };
 
     // In the order of their creation; the windowed controls end up above the others below.
-    button(SBut_Copy, kIdSButCopy, 216, L"Копировать", pictures_.copy);
-    button(SBut_Save, kIdSButSave, 312, L"Сохранить", pictures_.save);
-    button(SBut_Help, kIdSButHelp, 408, L"Помощь", pictures_.help);
-    button(SBut_Close, kIdSButClose, 504, L"Выход", pictures_.close);
-    label(Lab_Drive, kIdLabDrive, 8, 8, L"Диск:");
-    label(Lab_Dir, kIdLabDir, 8, 48, L"Папка:");
-    label(Lab_File, kIdLabFile, 216, 8, kFilesLabel);
-    Lab_Count.Create(form, kIdLabCount, at({6, 338, 203, 13}), L"", SS_CENTER);
-    Lab_Count.SetFont(font_.get());
-    driveCombo_.Create(form, kIdDCBox, at({8, 24, 200, 19}), font_.get(), at, pictures_);
-    folderList_.Create(form, kIdDLBox, at({8, 64, 200, 265}), at, pictures_);
-    folderList_.SetFont(font_.get());
-    REdit_FList.Create(form, kIdREditFList, at({216, 24, 386, 329}), listFont_.get(), at(kPanelInset), kFilesLabel);
-    CBox_FSize.Create(form, kIdCBoxFSize, at({24, 370, 121, 21}), L"Размер файлов", true);
-    CBox_FSize.SetFont(font_.get());
+    button(copyButton_, kIdCopyButton, 216, L"Копировать", pictures_.copy);
+    button(saveButton_, kIdSaveButton, 312, L"Сохранить", pictures_.save);
+    button(helpButton_, kIdHelpButton, 408, L"Помощь", pictures_.help);
+    button(exitButton_, kIdExitButton, 504, L"Выход", pictures_.close);
+    label(driveLabel_, kIdDriveLabel, 8, 8, L"Диск:");
+    label(folderLabel_, kIdFolderLabel, 8, 48, L"Папка:");
+    label(filesLabel_, kIdFilesLabel, 216, 8, kFilesLabel);
+    countLabel_.Create(form, kIdCountLabel, at({6, 338, 203, 13}), L"", SS_CENTER);
+    countLabel_.SetFont(font_.get());
+    driveList_.Create(form, kIdDriveList, at({8, 24, 200, 19}), font_.get(), at, pictures_);
+    folderView_.Create(form, kIdFolderView, at({8, 64, 200, 265}), at, pictures_);
+    folderView_.SetFont(font_.get());
+    listPanel_.Create(form, kIdListPanel, at({216, 24, 386, 329}), listFont_.get(), at(kPanelInset), kFilesLabel);
+    sizeBox_.Create(form, kIdSizeBox, at({24, 370, 121, 21}), L"Размер файлов", true);
+    sizeBox_.SetFont(font_.get());
 
     // The order of the windows on top of each other is also the tab order: the windowed
     // controls first, in the tab order, then the others, each later one above the earlier.
-    StackTopDown({folderList_.Handle(), CBox_FSize.Handle(), REdit_FList.Handle(), driveCombo_.Handle(),
-                  Lab_Count.Handle(), Lab_File.Handle(), Lab_Dir.Handle(), Lab_Drive.Handle(), SBut_Close.Handle(),
-                  SBut_Help.Handle(), SBut_Save.Handle(), SBut_Copy.Handle()});
+    StackTopDown({folderView_.Handle(), sizeBox_.Handle(), listPanel_.Handle(), driveList_.Handle(),
+                  countLabel_.Handle(), filesLabel_.Handle(), folderLabel_.Handle(), driveLabel_.Handle(), exitButton_.Handle(),
+                  helpButton_.Handle(), saveButton_.Handle(), copyButton_.Handle()});
 }
 
-void TForm1::FormCreate() { DLBoxChange(); }
+void MainWindow::OnCreate() { OnFolderChanged(); }
 
-bool TForm1::RefusesInput(const MSG& message) const {
+bool MainWindow::RefusesInput(const MSG& message) const {
     return rebuild_->RefusesInput(message) || save_->RefusesInput(message);
 }
 
-void TForm1::SBut_CopyClick() { CopyListText(application_.Handle(), *rebuild_->ListText()); }
+void MainWindow::OnCopyClick() { CopyListText(application_.Handle(), *rebuild_->ListText()); }
 
-void TForm1::SBut_SaveClick() {
+void MainWindow::OnSaveClick() {
     std::optional<std::wstring> path;
     {
         const ModalScope modal;
-        path = SD.Execute(application_.Handle(), Handle(), rebuild_->ListedFolder(), rebuild_->ListedLines());
+        path = saveDialog_.Execute(application_.Handle(), Handle(), rebuild_->ListedFolder(), rebuild_->ListedLines());
     }
     if (path) save_->Start(*path, rebuild_->ListText());
 }
 
-void TForm1::SBut_HelpClick() {
-    if (Form2) Form2->ShowAndBringToTop();
+void MainWindow::OnHelpClick() {
+    if (helpWindow_) helpWindow_->ShowAndBringToTop();
 }
 
-void TForm1::SBut_CloseClick() { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
+void MainWindow::OnExitClick() { PostMessageW(Handle(), WM_CLOSE, 0, 0); }
 
 // A run that never shows the window never reads the drives or the subfolders.
-void TForm1::ShowFolderScan() {
-    driveCombo_.Show(DCBox);
-    folderList_.Show(DLBox);
+void MainWindow::ShowFolderScan() {
+    driveList_.Show(folderScan_.drives);
+    folderView_.Show(folderScan_.folders);
 }
 
-void TForm1::PaintBevels(HDC dc) {
+void MainWindow::PaintBevels(HDC dc) {
     for (const Bevel& bevel : kBevels) DrawBevel(dc, ToRect(layout_(bevel.bounds)), bevel.raised);
 }
 
-void TForm1::PaintBackground(HDC dc, HWND child) {
+void MainWindow::PaintBackground(HDC dc, HWND child) {
     RECT area;
     GetClientRect(child, &area);
     MapWindowPoints(child, Handle(), reinterpret_cast<POINT*>(&area), 2);
@@ -164,12 +164,12 @@ void TForm1::PaintBackground(HDC dc, HWND child) {
     RestoreDC(dc, saved);
 }
 
-LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (LRESULT result; rebuild_ && rebuild_->HandleMessage(message, wParam, lParam, result)) return result;
     if (LRESULT result; save_ && save_->HandleMessage(message, wParam, result)) return result;
     switch (message) {
-        case kOpenEntryLater: DLBox.OpenEntry(); return 0;
-        case kSelectDriveLater: DCBox.SelectDrive(static_cast<wchar_t>(wParam)); return 0;
+        case kOpenEntryLater: folderScan_.folders.OpenEntry(); return 0;
+        case kSelectDriveLater: folderScan_.drives.SelectDrive(static_cast<wchar_t>(wParam)); return 0;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_MINIMIZE) {
                 application_.Minimize();
@@ -195,9 +195,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
         case WM_CTLCOLORSTATIC:
             // The count lies over its frame and lets it show through.
-            if (reinterpret_cast<HWND>(lParam) == Lab_Count.Handle()) {
+            if (reinterpret_cast<HWND>(lParam) == countLabel_.Handle()) {
                 const HDC dc = reinterpret_cast<HDC>(wParam);
-                PaintBackground(dc, Lab_Count.Handle());
+                PaintBackground(dc, countLabel_.Handle());
                 SetBkMode(dc, TRANSPARENT);
                 return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
             }

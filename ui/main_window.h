@@ -27,15 +27,15 @@
 
 namespace quorvel {
 
-class TForm2;
+class HelpWindow;
 
-class TForm1 : public Form, private BackgroundPainter {
+class MainWindow : public Form, private BackgroundPainter {
 public:
-    // Creates the window, hidden, with its controls, then runs FormCreate, fills the drive
+    // Creates the window, hidden, with its controls, then runs OnCreate, fills the drive
     // list and the folder view, and starts the first list, which fills in once the window
     // shows. The worker makes the window's lists; it may already make the first one.
-    TForm1(Application& application, Services& services, const std::wstring& startFolder, RebuildWorker& worker);
-    ~TForm1() override;
+    MainWindow(Application& application, Services& services, const std::wstring& startFolder, RebuildWorker& worker);
+    ~MainWindow() override;
 
 private:
     Application& application_;
@@ -47,29 +47,18 @@ private:
     Pictures pictures_;
 
 public:
-    // The folder scan: which folder is listed and its files.
-    DriveList& DCBox = folderScan_.drives;
-    FolderView& DLBox = folderScan_.folders;
-    FileList& FLBox = folderScan_.files;
-
-    Label Lab_Drive, Lab_Dir, Lab_File, Lab_Count;
-    CheckBox CBox_FSize;
-    ListPanel REdit_FList;
-    SpeedButton SBut_Copy, SBut_Save, SBut_Help, SBut_Close;
-    SaveDialog SD;
-    // The help window, once the start-up has made it.
-    TForm2* Form2 = nullptr;
-
-    // Rebuild: the count, the list and the panel for the folder the folder view holds, made
-    // by the window's rebuild (ui/list_rebuild.h) once the change that asks for it is over.
-    void DLBoxChange() { rebuild_->Request(); }
+    // Help opens this window; the start-up makes it after this one.
+    void SetHelpWindow(HelpWindow& help) { helpWindow_ = &help; }
 
 private:
-    void FormCreate();
-    void SBut_CopyClick();
-    void SBut_SaveClick();
-    void SBut_HelpClick();
-    void SBut_CloseClick();
+    // Rebuild: the count, the list and the panel for the folder the folder view holds, made
+    // by the window's rebuild (ui/list_rebuild.h) once the change that asks for it is over.
+    void OnFolderChanged() { rebuild_->Request(); }
+    void OnCreate();
+    void OnCopyClick();
+    void OnSaveClick();
+    void OnHelpClick();
+    void OnExitClick();
 
     void CreateControls();
     void ShowFolderScan();
@@ -78,8 +67,14 @@ private:
     void PaintBevels(HDC dc);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    DriveCombo driveCombo_;  // shows DCBox
-    FolderList folderList_;  // shows DLBox
+    Label driveLabel_, folderLabel_, filesLabel_, countLabel_;
+    CheckBox sizeBox_;
+    ListPanel listPanel_;
+    SpeedButton copyButton_, saveButton_, helpButton_, exitButton_;
+    SaveDialog saveDialog_;
+    HelpWindow* helpWindow_ = nullptr;
+    DriveCombo driveList_;    // shows the folder scan's drives
+    FolderList folderView_;   // shows the folder scan's folders
 
     // Made once the controls are there.
     std::optional<ListRebuild> rebuild_;

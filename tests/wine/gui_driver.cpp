@@ -117,7 +117,7 @@ RunningProgram::RunningProgram(const std::wstring& startFolder, int showCommand,
     if (!main_) throw std::runtime_error("no main window");
     // Shown, with its lists filled, unless the launcher asked for it minimised.
     if (showCommand != SW_SHOWMINNOACTIVE) WaitUntil([&] { return IsWindowVisible(main_) != FALSE; });
-    if (wait == Wait::ForTheList) WaitUntil([&] { return !TextOf(GetDlgItem(main_, kIdLabCount)).empty(); }, 60000);
+    if (wait == Wait::ForTheList) WaitUntil([&] { return !TextOf(GetDlgItem(main_, kIdCountLabel)).empty(); }, 60000);
 }
 
 RunningProgram::~RunningProgram() {

@@ -53,7 +53,7 @@ protected:
     }
     std::string StartList(bool sizes) const { return ExpectedList(start, {{"a.txt", 1}, {"B.txt", 22}}, sizes); }
     std::string SubList() const { return ExpectedList(sub, {{"s.txt", 3}}, true); }
-    static HWND Panel(const RunningProgram& p) { return p.Control(kIdREditFList); }
+    static HWND Panel(const RunningProgram& p) { return p.Control(kIdListPanel); }
     // A folder with files enough for a list longer than the panel: "file 10.txt" of 10
     // bytes and on; gives them in their listed order.
     std::vector<ListedFile> FillFolder(const std::wstring& folder, int files) const {
@@ -66,7 +66,7 @@ protected:
         }
         return listed;
     }
-    static std::wstring Count(const RunningProgram& p) { return TextOf(p.Control(kIdLabCount)); }
+    static std::wstring Count(const RunningProgram& p) { return TextOf(p.Control(kIdCountLabel)); }
     static void ClickButton(const RunningProgram& p, int id) { Click(p.Control(id), Centre(p.Control(id))); }
 
     ScratchFolder scratch;
@@ -115,14 +115,14 @@ TEST_F(MainWindow, OpensWithTheStartFolderListedWithSizes) {
     EXPECT_EQ(client.cy, MulDiv(403, textHeight, 13));
     EXPECT_EQ(Count(program), L"Всего 2 файла(ов)");
     EXPECT_EQ(PanelText(Panel(program)), StartList(true));
-    EXPECT_EQ(SendMessageW(program.Control(kIdCBoxFSize), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(program.Control(kIdSizeBox), BM_GETCHECK, 0, 0), BST_CHECKED);
 
-    const std::vector<std::wstring> folders = ListItems(program.Control(kIdDLBox));
+    const std::vector<std::wstring> folders = ListItems(program.Control(kIdFolderView));
     ASSERT_GE(folders.size(), 3u);
     EXPECT_EQ(folders[folders.size() - 2], L"Start");
     EXPECT_EQ(folders.back(), L"Sub");
-    EXPECT_EQ(ListSelection(program.Control(kIdDLBox)), static_cast<int>(folders.size()) - 2);
-    const HWND drives = program.Control(kIdDCBox);
+    EXPECT_EQ(ListSelection(program.Control(kIdFolderView)), static_cast<int>(folders.size()) - 2);
+    const HWND drives = program.Control(kIdDriveList);
     RECT closed;
     GetWindowRect(drives, &closed);
     EXPECT_EQ(closed.bottom - closed.top, MulDiv(19, textHeight, 13)) << "the drive list's closed field";
@@ -139,12 +139,12 @@ TEST_F(MainWindow, OpensWithTheStartFolderListedWithSizes) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(TextOf(entries[0]), kTitle);
     EXPECT_EQ(program.Application(), entries[0]);
-    EXPECT_EQ(FocusOf(program.ThreadId()), program.Control(kIdDLBox));
+    EXPECT_EQ(FocusOf(program.ThreadId()), program.Control(kIdFolderView));
 }
 
 TEST_F(MainWindow, OpensASubfolderByDoubleClickAndTheParentByEnter) {
     RunningProgram program(start);
-    const HWND folders = program.Control(kIdDLBox);
+    const HWND folders = program.Control(kIdFolderView);
     const int subIndex = static_cast<int>(ListItems(folders).size()) - 1;
     DoubleClick(folders, ListItemCentre(folders, subIndex));
     EXPECT_TRUE(WaitUntil([&] { return PanelText(Panel(program)) == SubList(); })) << PanelText(Panel(program));
@@ -167,7 +167,7 @@ TEST(LongList, ScrollsToItsLastLineAndGivesWayToASmallOne) {
     std::vector<ListedFile> files;
     for (int i = 0; i < kFiles; ++i) files.push_back({"file " + std::to_string(100000 + i) + ".txt", 0});
     RunningProgram program(top);
-    const HWND folders = program.Control(kIdDLBox), panel = program.Control(kIdREditFList);
+    const HWND folders = program.Control(kIdFolderView), panel = program.Control(kIdListPanel);
     const auto open = [&](const std::wstring& entry) {
         const std::vector<std::wstring> entries = ListItems(folders);
         const auto at = std::find(entries.begin(), entries.end(), entry);
@@ -175,7 +175,7 @@ TEST(LongList, ScrollsToItsLastLineAndGivesWayToASmallOne) {
         DoubleClick(folders, ListItemCentre(folders, static_cast<int>(at - entries.begin())));
     };
     open(L"Many");
-    ASSERT_TRUE(WaitUntil([&] { return TextOf(program.Control(kIdLabCount)) == L"Всего 70000 файла(ов)"; }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(program.Control(kIdCountLabel)) == L"Всего 70000 файла(ов)"; }, 60000));
     const std::string list = ExpectedList(many, files, true);
     EXPECT_EQ(PanelText(panel), list);
     EXPECT_EQ(SendMessageW(panel, EM_GETLINECOUNT, 0, 0), kFiles + 2);
@@ -210,7 +210,7 @@ TEST(LongList, ScrollsToItsLastLineAndGivesWayToASmallOne) {
     open(levels[levels.size() - 2]);
     EXPECT_TRUE(WaitUntil([&] { return PanelText(panel) == ExpectedList(top, {{"small.txt", 1}}, true); }, 20000))
         << PanelText(panel).size();
-    EXPECT_EQ(TextOf(program.Control(kIdLabCount)), L"Всего 1 файла(ов)");
+    EXPECT_EQ(TextOf(program.Control(kIdCountLabel)), L"Всего 1 файла(ов)");
     EXPECT_EQ(SendMessageW(panel, EM_GETLINECOUNT, 0, 0), 3);
     EXPECT_EQ(SendMessageW(panel, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 }
@@ -261,10 +261,10 @@ class LongWork : public ::testing::Test {
 protected:
     static constexpr int kFiles = 300000;
     const std::wstring many = Environment(L"QUORVEL_LONG_FOLDER") + L"\\Huge";
-    static HWND Panel(const RunningProgram& p) { return p.Control(kIdREditFList); }
+    static HWND Panel(const RunningProgram& p) { return p.Control(kIdListPanel); }
     static LRESULT TextLength(HWND panel) { return SendMessageW(panel, WM_GETTEXTLENGTH, 0, 0); }
     static bool Listed(const RunningProgram& p) {
-        return TextOf(p.Control(kIdLabCount)) == L"Всего " + std::to_wstring(kFiles) + L" файла(ов)";
+        return TextOf(p.Control(kIdCountLabel)) == L"Всего " + std::to_wstring(kFiles) + L" файла(ов)";
     }
     std::string SizedList() const {
         std::vector<ListedFile> files;
@@ -277,8 +277,8 @@ TEST_F(LongWork, WindowShowsAtOnceAndTellsHowFarTheListGot) {
     RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
     const HWND panel = Panel(program);
     EXPECT_EQ(TextLength(panel), 0) << "shown before the list is made";
-    EXPECT_EQ(ListItems(program.Control(kIdDLBox)).back(), L"Huge") << "the folder view is filled";
-    EXPECT_GE(ComboSelection(program.Control(kIdDCBox)), 0) << "the drive list is filled";
+    EXPECT_EQ(ListItems(program.Control(kIdFolderView)).back(), L"Huge") << "the folder view is filled";
+    EXPECT_GE(ComboSelection(program.Control(kIdDriveList)), 0) << "the drive list is filled";
     EXPECT_TRUE(WaitUntil([&] { return TextLength(panel) == 0 && DarkPixels(panel) > 20; }, 20000))
         << "a line in the panel tells how far the work got";
     ASSERT_TRUE(WaitUntil([&] { return Listed(program); }, 60000));
@@ -290,7 +290,7 @@ TEST_F(LongWork, WindowShowsAtOnceAndTellsHowFarTheListGot) {
 // with its own list and count, exactly as if the long list had been shown in between.
 TEST_F(LongWork, FolderOpenedDuringARebuildReplacesIt) {
     RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
-    const HWND panel = Panel(program), folders = program.Control(kIdDLBox);
+    const HWND panel = Panel(program), folders = program.Control(kIdFolderView);
     const std::wstring parent = many.substr(0, many.rfind(L'\\'));
     Activate(program.Main());
     ASSERT_EQ(FocusOf(program.ThreadId()), folders);
@@ -299,13 +299,13 @@ TEST_F(LongWork, FolderOpenedDuringARebuildReplacesIt) {
     ASSERT_FALSE(Listed(program)) << "the keys came while the list was made";
     const std::string parentList = ExpectedList(parent, {{"small.txt", 1}}, true);
     ASSERT_TRUE(WaitUntil([&] { return PanelText(panel) == parentList; }, 20000)) << PanelText(panel).size();
-    EXPECT_EQ(TextOf(program.Control(kIdLabCount)), L"Всего 1 файла(ов)");
+    EXPECT_EQ(TextOf(program.Control(kIdCountLabel)), L"Всего 1 файла(ов)");
     const std::vector<std::wstring> entries = ListItems(folders);
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(std::vector<std::wstring>(entries.end() - 2, entries.end()), (std::vector<std::wstring>{L"Huge", L"Many"}));
     Sleep(1000);  // the long list, called off, never comes after
     EXPECT_EQ(PanelText(panel), parentList);
-    EXPECT_EQ(TextOf(program.Control(kIdLabCount)), L"Всего 1 файла(ов)");
+    EXPECT_EQ(TextOf(program.Control(kIdCountLabel)), L"Всего 1 файла(ов)");
 }
 
 // Tab moves the focus on while the list is made, and the size box acts at once: clicked
@@ -313,7 +313,7 @@ TEST_F(LongWork, FolderOpenedDuringARebuildReplacesIt) {
 // click and no key but Tab.
 TEST_F(LongWork, TabAndTheSizeBoxActDuringARebuildAndThePanelWaits) {
     RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
-    const HWND panel = Panel(program), box = program.Control(kIdCBoxFSize);
+    const HWND panel = Panel(program), box = program.Control(kIdSizeBox);
     Activate(program.Main());
     PressKey(VK_TAB);
     EXPECT_TRUE(WaitUntil([&] { return FocusOf(program.ThreadId()) == box; }, 3000)) << "Tab moved the focus on";
@@ -372,7 +372,7 @@ TEST_F(LongWork, SaveDialogComesAtOnceAndEnterSavesIntoTheListedFolder) {
     } removed{saved};
     RunningProgram program(many);
     ASSERT_TRUE(WaitUntil([&] { return Listed(program); }, 60000));
-    const HWND save = program.Control(kIdSButSave);
+    const HWND save = program.Control(kIdSaveButton);
     Click(save, Centre(save));
     const HWND dialog = program.WaitForWindow(L"#32770", 10000);
     ASSERT_NE(dialog, nullptr) << "the dialog shows without reading the listed folder";
@@ -382,7 +382,7 @@ TEST_F(LongWork, SaveDialogComesAtOnceAndEnterSavesIntoTheListedFolder) {
     ASSERT_TRUE(WaitUntil([&] { return program.WaitForWindow(L"#32770", 0) == nullptr; }));
 
     // Again over the file, without the sizes, and the window closed at once.
-    const HWND box = program.Control(kIdCBoxFSize);
+    const HWND box = program.Control(kIdSizeBox);
     Click(box, {8, ClientSize(box).cy / 2});
     ASSERT_TRUE(WaitUntil([&] { return Listed(program) && PanelText(Panel(program)).size() < SizedList().size(); }, 60000));
     const std::string unsized = PanelText(Panel(program));
@@ -394,6 +394,7 @@ TEST_F(LongWork, SaveDialogComesAtOnceAndEnterSavesIntoTheListedFolder) {
     PostMessageW(program.Main(), WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(60000), 0u);
     EXPECT_EQ(ReadBytes(saved), unsized) << "the whole list, never part of it";
+
 }
 
 // A close while the list is made is obeyed: the program ends with exit code 0 and leaves
@@ -401,7 +402,7 @@ TEST_F(LongWork, SaveDialogComesAtOnceAndEnterSavesIntoTheListedFolder) {
 TEST_F(LongWork, CloseDuringARebuildEndsTheProgram) {
     RunningProgram program(many, -1, RunningProgram::Wait::ForTheWindow);
     ASSERT_EQ(TextLength(Panel(program)), 0);
-    const HWND exit = program.Control(kIdSButClose);
+    const HWND exit = program.Control(kIdExitButton);
     Click(exit, Centre(exit));
     EXPECT_EQ(program.WaitForExit(20000), 0u);
     int entries = 0;
@@ -590,7 +591,7 @@ TEST_F(MainWindow, SizeBoxKeepsTheReadingPlace) {
     const std::wstring many = scratch / L"Many";
     const std::vector<ListedFile> more = FillFolder(L"Many\\More", 80);
     RunningProgram program(many);
-    const HWND panel = Panel(program), box = program.Control(kIdCBoxFSize);
+    const HWND panel = Panel(program), box = program.Control(kIdSizeBox);
     const std::string withSizes = ExpectedList(many, files, true), without = ExpectedList(many, files, false);
     ASSERT_EQ(PanelText(panel), withSizes);
     const auto lineOf = [](const std::string& text, std::size_t offset) {
@@ -614,7 +615,7 @@ TEST_F(MainWindow, SizeBoxKeepsTheReadingPlace) {
     placeKept(withSizes, "ticked again");
 
     // Into the subfolder: its list from the top.
-    const HWND folders = program.Control(kIdDLBox);
+    const HWND folders = program.Control(kIdFolderView);
     ASSERT_EQ(ListItems(folders).back(), L"More");
     DoubleClick(folders, ListItemCentre(folders, static_cast<int>(ListItems(folders).size()) - 1));
     EXPECT_TRUE(WaitUntil([&] { return PanelText(panel) == ExpectedList(many + L"\\More", more, true); }));
@@ -682,14 +683,14 @@ TEST_F(MainWindow, PanelSpeaksToAccessibilityClients) {
 
     // A new list is announced as a new value, and the count as a new name of its label.
     events.Clear();
-    DoubleClick(program.Control(kIdDLBox), ListItemCentre(program.Control(kIdDLBox), ListSelection(program.Control(kIdDLBox)) + 1));
+    DoubleClick(program.Control(kIdFolderView), ListItemCentre(program.Control(kIdFolderView), ListSelection(program.Control(kIdFolderView)) + 1));
     EXPECT_TRUE(events.WaitFor({EVENT_OBJECT_VALUECHANGE, panel, OBJID_CLIENT}));
-    EXPECT_TRUE(events.WaitFor({EVENT_OBJECT_NAMECHANGE, program.Control(kIdLabCount), OBJID_WINDOW}));
+    EXPECT_TRUE(events.WaitFor({EVENT_OBJECT_NAMECHANGE, program.Control(kIdCountLabel), OBJID_WINDOW}));
     EXPECT_EQ(Count(program), L"Всего 1 файла(ов)");
     EXPECT_EQ(text(&IAccessible::get_accValue), Wide(SubList().substr(0, SubList().find("\r\n"))));
 
     // Once the program has gone, the object it gave answers no more, without harm.
-    ClickButton(program, kIdSButClose);
+    ClickButton(program, kIdExitButton);
     EXPECT_EQ(program.WaitForExit(), 0u);
     VARIANT role;
     VariantInit(&role);
@@ -698,7 +699,7 @@ TEST_F(MainWindow, PanelSpeaksToAccessibilityClients) {
 
 TEST_F(MainWindow, SizeBoxSwitchesTheSizesByClickAndBySpace) {
     RunningProgram program(start);
-    const HWND box = program.Control(kIdCBoxFSize);
+    const HWND box = program.Control(kIdSizeBox);
     Click(box, {8, ClientSize(box).cy / 2});
     EXPECT_TRUE(WaitUntil([&] { return PanelText(Panel(program)) == StartList(false); }));
     EXPECT_EQ(Count(program), L"Всего 2 файла(ов)");
@@ -711,8 +712,8 @@ TEST_F(MainWindow, SizeBoxSwitchesTheSizesByClickAndBySpace) {
 TEST_F(MainWindow, TabGoesFromTheFolderViewToTheSizeBoxThePanelAndTheDriveList) {
     RunningProgram program(start);
     Activate(program.Main());
-    const int order[] = {kIdCBoxFSize, kIdREditFList, kIdDCBox, kIdDLBox};
-    EXPECT_EQ(FocusOf(program.ThreadId()), program.Control(kIdDLBox));
+    const int order[] = {kIdSizeBox, kIdListPanel, kIdDriveList, kIdFolderView};
+    EXPECT_EQ(FocusOf(program.ThreadId()), program.Control(kIdFolderView));
     for (int id : order) {
         PressKey(VK_TAB);
         EXPECT_TRUE(WaitUntil([&] { return FocusOf(program.ThreadId()) == program.Control(id); }, 3000)) << id;
@@ -721,7 +722,7 @@ TEST_F(MainWindow, TabGoesFromTheFolderViewToTheSizeBoxThePanelAndTheDriveList) 
 
 TEST_F(MainWindow, ArrowKeysInTheDriveListChangeTheDriveAtEachStep) {
     RunningProgram program(start);
-    const HWND drives = program.Control(kIdDCBox);
+    const HWND drives = program.Control(kIdDriveList);
     const std::vector<std::wstring> items = ComboItems(drives);
     const auto q = std::find_if(items.begin(), items.end(), [](const std::wstring& d) { return d.starts_with(L"q:"); });
     ASSERT_NE(q, items.end()) << "the fixtures map drive Q:";
@@ -739,11 +740,11 @@ TEST_F(MainWindow, ArrowKeysInTheDriveListChangeTheDriveAtEachStep) {
             return list.size() > 10 && tolower(list[7]) == towlower(items[step][0]);  // Папка "X:...
         }));
     }
-    EXPECT_TRUE(WaitUntil([&] { return Lower(ListItems(program.Control(kIdDLBox))[0]) == L"q:\\"; }));
-    const std::wstring root = ListItems(program.Control(kIdDLBox))[0];  // the letter's case is the system's
+    EXPECT_TRUE(WaitUntil([&] { return Lower(ListItems(program.Control(kIdFolderView))[0]) == L"q:\\"; }));
+    const std::wstring root = ListItems(program.Control(kIdFolderView))[0];  // the letter's case is the system's
     EXPECT_EQ(PanelText(Panel(program)), ExpectedList(root, {{"on-q.txt", 4}}, true));
     PressKey(to > from ? VK_UP : VK_DOWN);
-    EXPECT_TRUE(WaitUntil([&] { return Lower(ListItems(program.Control(kIdDLBox))[0]) != L"q:\\"; }));
+    EXPECT_TRUE(WaitUntil([&] { return Lower(ListItems(program.Control(kIdFolderView))[0]) != L"q:\\"; }));
 }
 
 TEST_F(MainWindow, CopyPutsTheListOnTheClipboardAndChangesNothing) {
@@ -751,7 +752,7 @@ TEST_F(MainWindow, CopyPutsTheListOnTheClipboardAndChangesNothing) {
     OpenClipboard(nullptr);
     EmptyClipboard();
     CloseClipboard();
-    ClickButton(program, kIdSButCopy);
+    ClickButton(program, kIdCopyButton);
     EXPECT_TRUE(WaitUntil([&] { return ClipboardBytes() == StartList(true) + '\0'; })) << ClipboardBytes();
     EXPECT_EQ(PanelText(Panel(program)), StartList(true));
     EXPECT_EQ(Count(program), L"Всего 2 файла(ов)");
@@ -761,7 +762,7 @@ TEST_F(MainWindow, SavesThroughTheSystemDialog) {
     RunningProgram program(start);
     const std::wstring saved = scratch / L"saved.txt";
 
-    ClickButton(program, kIdSButSave);
+    ClickButton(program, kIdSaveButton);
     HWND dialog = program.WaitForWindow(L"#32770");
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(IsWindowEnabled(program.Main())) << "the program's windows wait for the dialog";
@@ -779,9 +780,9 @@ TEST_F(MainWindow, SavesThroughTheSystemDialog) {
     // The next Save offers the last path and replaces the file without a question; the
     // file stays hidden.
     ASSERT_TRUE(SetFileAttributesW(saved.c_str(), FILE_ATTRIBUTE_HIDDEN));
-    Click(program.Control(kIdCBoxFSize), {8, 10});
+    Click(program.Control(kIdSizeBox), {8, 10});
     ASSERT_TRUE(WaitUntil([&] { return PanelText(Panel(program)) == StartList(false); }));
-    ClickButton(program, kIdSButSave);
+    ClickButton(program, kIdSaveButton);
     dialog = program.WaitForWindow(L"#32770");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(TextOf(FocusOf(program.ThreadId())), L"saved.txt");
@@ -792,7 +793,7 @@ TEST_F(MainWindow, SavesThroughTheSystemDialog) {
 
     // A cancel writes nothing and shows nothing.
     DeleteFileW(saved.c_str());
-    ClickButton(program, kIdSButSave);
+    ClickButton(program, kIdSaveButton);
     ASSERT_NE(program.WaitForWindow(L"#32770"), nullptr);
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(WaitUntil([&] { return program.WaitForWindow(L"#32770", 0) == nullptr; }));
@@ -804,7 +805,7 @@ TEST_F(MainWindow, SavesThroughTheSystemDialog) {
 TEST_F(MainWindow, FailedCopyIsReportedAndTheListStays) {
     const HeldClipboard held;
     RunningProgram program(start);
-    ClickButton(program, kIdSButCopy);
+    ClickButton(program, kIdCopyButton);
     const HWND box = program.WaitForWindow(L"#32770");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(TextOf(box), kTitle);
@@ -817,12 +818,12 @@ TEST_F(MainWindow, FailedCopyIsReportedAndTheListStays) {
 
 TEST_F(MainWindow, PressReleasedOutsideAButtonDoesNothing) {
     RunningProgram program(start);
-    const HWND exit = program.Control(kIdSButClose);
+    const HWND exit = program.Control(kIdExitButton);
     MouseDown(exit, Centre(exit));
     MouseUp(Panel(program), Centre(Panel(program)));
     Sleep(500);
     EXPECT_TRUE(program.Running());
-    ClickButton(program, kIdSButClose);
+    ClickButton(program, kIdExitButton);
     EXPECT_EQ(program.WaitForExit(), 0u);
 }
 
@@ -840,7 +841,7 @@ TEST_F(MainWindow, CloseBoxAndAltF4EndTheProgram) {
 
 TEST_F(MainWindow, MinimisingTakesEveryWindowToTheTaskbarEntry) {
     RunningProgram program(start);
-    ClickButton(program, kIdSButHelp);
+    ClickButton(program, kIdHelpButton);
     const HWND help = program.WaitForWindow(L"TForm2");
     ASSERT_NE(help, nullptr);
     PostMessageW(program.Main(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -857,12 +858,12 @@ TEST_F(MainWindow, LauncherCanAskForMaximisedOrMinimised) {
         RunningProgram program(start, SW_SHOWMAXIMIZED);
         EXPECT_TRUE(WaitUntil([&] { return IsZoomed(program.Main()) != FALSE; }));
         // The lists are filled whichever way the window first shows.
-        const std::vector<std::wstring> folders = ListItems(program.Control(kIdDLBox));
+        const std::vector<std::wstring> folders = ListItems(program.Control(kIdFolderView));
         ASSERT_GE(folders.size(), 2u);
         EXPECT_EQ(folders[folders.size() - 2], L"Start");
-        EXPECT_EQ(ListSelection(program.Control(kIdDLBox)), static_cast<int>(folders.size()) - 2);
-        EXPECT_FALSE(ComboItems(program.Control(kIdDCBox)).empty());
-        EXPECT_GE(ComboSelection(program.Control(kIdDCBox)), 0);
+        EXPECT_EQ(ListSelection(program.Control(kIdFolderView)), static_cast<int>(folders.size()) - 2);
+        EXPECT_FALSE(ComboItems(program.Control(kIdDriveList)).empty());
+        EXPECT_GE(ComboSelection(program.Control(kIdDriveList)), 0);
     }
     RunningProgram program(start, SW_SHOWMINNOACTIVE);
     EXPECT_TRUE(WaitUntil([&] { return IsIconic(program.Application()) != FALSE; }));
@@ -875,7 +876,7 @@ TEST_F(MainWindow, LauncherCanAskForMaximisedOrMinimised) {
 class HelpWindow : public MainWindow {
 protected:
     static HWND OpenHelp(const RunningProgram& program) {
-        ClickButton(program, kIdSButHelp);
+        ClickButton(program, kIdHelpButton);
         return program.WaitForWindow(L"TForm2");
     }
     // The program's help windows, shown or hidden.
@@ -910,7 +911,7 @@ TEST_F(HelpWindow, HelpShowsOneWindowWithTheUsageTextUnderTheInformationPanel) {
     EXPECT_EQ(GetWindow(help, GW_OWNER), program.Application());
     EXPECT_EQ(program.UnownedWindows().size(), 1u) << "still one taskbar entry";
 
-    const HWND memo = GetDlgItem(help, kIdMemo1);
+    const HWND memo = GetDlgItem(help, kIdUsageText);
     std::wstring text;
     for (const wchar_t* line : kHelpLines) (text += line) += L"\r\n";
     EXPECT_EQ(TextOf(memo), text.substr(0, text.size() - 2));
@@ -918,7 +919,7 @@ TEST_F(HelpWindow, HelpShowsOneWindowWithTheUsageTextUnderTheInformationPanel) {
 
     // The panel spans from just inside the text's border to its scroll bar: left 1 and
     // width 373 with edges of 2 and a scroll bar of 16.
-    const HWND panel = GetDlgItem(help, kIdPanInfo);
+    const HWND panel = GetDlgItem(help, kIdInfoPanel);
     RECT place = PlaceOf(panel);
     MapWindowPoints(nullptr, help, reinterpret_cast<POINT*>(&place), 2);
     const int edge = GetSystemMetrics(SM_CYEDGE), scrollBar = GetSystemMetrics(SM_CXVSCROLL);
@@ -930,18 +931,18 @@ TEST_F(HelpWindow, HelpShowsOneWindowWithTheUsageTextUnderTheInformationPanel) {
         EXPECT_EQ(place.right - place.left, 373);
     }
     // The product's name centred on the panel's width.
-    const HWND name = GetDlgItem(panel, kIdLabPName);
+    const HWND name = GetDlgItem(panel, kIdProductNameLabel);
     RECT nameRect = PlaceOf(name);
     MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&nameRect), 2);
     EXPECT_EQ(TextOf(name), kTitle);
     EXPECT_EQ(nameRect.left, ((place.right - place.left) - (nameRect.right - nameRect.left)) / 2);
-    EXPECT_EQ(TextOf(GetDlgItem(panel, kIdLabSite)), kSiteAddress);
-    EXPECT_EQ(TextOf(GetDlgItem(panel, kIdLabPost)), kAuthorName);
+    EXPECT_EQ(TextOf(GetDlgItem(panel, kIdSiteLink)), kSiteAddress);
+    EXPECT_EQ(TextOf(GetDlgItem(panel, kIdMailLink)), kAuthorName);
 
     OpenHelp(program);
     Sleep(200);
     EXPECT_EQ(HelpWindows(program), 1) << "a second Help makes no second window";
-    ClickButton(program, kIdSButClose);
+    ClickButton(program, kIdExitButton);
     EXPECT_EQ(program.WaitForExit(), 0u) << "Exit ends the program with the help window open";
 }
 
@@ -949,7 +950,7 @@ TEST_F(HelpWindow, EscAndTheCloseCommandsHideItAndHelpShowsItAsItWas) {
     RunningProgram program(start);
     const HWND help = OpenHelp(program);
     ASSERT_NE(help, nullptr);
-    const HWND memo = GetDlgItem(help, kIdMemo1);
+    const HWND memo = GetDlgItem(help, kIdUsageText);
     SetWindowPos(help, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);  // moved by the user
     SendMessageW(memo, WM_VSCROLL, SB_PAGEDOWN, 0);
     const LRESULT firstLine = SendMessageW(memo, EM_GETFIRSTVISIBLELINE, 0, 0);
@@ -970,7 +971,7 @@ TEST_F(HelpWindow, EscAndTheCloseCommandsHideItAndHelpShowsItAsItWas) {
     EXPECT_TRUE(hidden());
     shownAsBefore();
     // Esc wherever the focus is: after a click on the panel too.
-    const HWND panel = GetDlgItem(help, kIdPanInfo);
+    const HWND panel = GetDlgItem(help, kIdInfoPanel);
     Activate(help);
     Click(panel, {4, 4});
     PressKey(VK_ESCAPE);
@@ -1006,8 +1007,8 @@ TEST_F(HelpWindow, LinksHandTheirAddressesToTheSystem) {
     RunningProgram program(start);
     const HWND help = OpenHelp(program);
     ASSERT_NE(help, nullptr);
-    const HWND panel = GetDlgItem(help, kIdPanInfo);
-    const HWND site = GetDlgItem(panel, kIdLabSite), post = GetDlgItem(panel, kIdLabPost);
+    const HWND panel = GetDlgItem(help, kIdInfoPanel);
+    const HWND site = GetDlgItem(panel, kIdSiteLink), post = GetDlgItem(panel, kIdMailLink);
     Click(site, Centre(site));
     EXPECT_TRUE(WaitUntil([&] { return ReadBytes(log) == "http://www.quorvel.example.org/\n"; }, 20000))
         << ReadBytes(log);

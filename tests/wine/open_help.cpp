@@ -12,12 +12,12 @@ int wmain(int argc, wchar_t** argv) {
     using namespace quorvel;
     const HWND main = FindWindowW(L"TForm1", nullptr);
     if (!main) return 1;
-    const HWND help = GetDlgItem(main, kIdSButHelp);
+    const HWND help = GetDlgItem(main, kIdHelpButton);
     testing::Click(help, testing::Centre(help));
     HWND shown = nullptr;
     testing::WaitUntil([&] { return (shown = FindWindowW(L"TForm2", nullptr)) && IsWindowVisible(shown); }, 5000);
     if (!shown) return 2;
     if (argc > 1 && std::wstring(argv[1]) == L"scrolled")
-        SendMessageW(GetDlgItem(shown, kIdMemo1), WM_VSCROLL, SB_PAGEDOWN, 0);
+        SendMessageW(GetDlgItem(shown, kIdUsageText), WM_VSCROLL, SB_PAGEDOWN, 0);
     return 0;
 }
