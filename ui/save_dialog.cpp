@@ -96,7 +96,7 @@ bool SameFolder(std::wstring_view a, std::wstring_view b) {
 // Where the dialog opens, and what it offers, so that it never opens in the crowded folder.
 struct Opening {
     std::wstring file;           // what the dialog's buffer holds
-    std::wstring initialFolder;  // empty: where the system chooses
+    std::wstring initialFolder;
     std::wstring typedName;      // put into the name field as it shows
 };
 
@@ -104,9 +104,9 @@ Opening OpeningFor(const std::wstring& fileName, const std::wstring& crowdedFold
     const std::size_t cut = fileName.find_last_of(L"\\/");
     const std::wstring name = cut == std::wstring::npos ? fileName : fileName.substr(cut + 1);
     const std::wstring folder = cut == std::wstring::npos ? CurrentFolder() : fileName.substr(0, cut + 1);
-    if (crowdedFolder.empty() || !SameFolder(folder, crowdedFolder)) return {fileName, {}, {}};
+    if (crowdedFolder.empty() || !SameFolder(folder, crowdedFolder)) return {fileName, folder, {}};
     const std::vector<std::wstring> levels = FolderLevels(crowdedFolder);
-    if (levels.size() < 2) return {fileName, {}, {}};  // a drive's root has no level above
+    if (levels.size() < 2) return {fileName, folder, {}};  // a drive's root has no level above
     return {name, LevelPath(crowdedFolder, levels.size() - 2), levels.back() + L"\\" + name};
 }
 
@@ -126,7 +126,9 @@ std::optional<std::wstring> SaveDialog::Execute(HWND owner, HWND placeOn, const 
     options.lpstrFile = path;
     options.nMaxFile = kPathRoom;
     options.lpstrDefExt = L"txt";
-    if (!opening.initialFolder.empty()) options.lpstrInitialDir = opening.initialFolder.c_str();
+    // Named always: left to itself, the system opens the folder it remembers from an earlier
+    // run, which may be one of a million entries.
+    options.lpstrInitialDir = opening.initialFolder.c_str();
     // Saving over a file asks nothing; the dialog may leave the current folder where the
     // list was saved, on which the sizes never depend.
     options.Flags = OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_EXPLORER;

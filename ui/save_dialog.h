@@ -1,11 +1,11 @@
 #pragma once
 // The system's save-file dialog as the Save button uses it: it offers "FileList.txt" at
 // first and, for the rest of the run, the path and file type last chosen with OK. It opens
-// where the system opens it (the folder of the path offered, or the current folder),
-// except in a folder of very many entries, which the system would read whole before the
-// dialog shows (a minute for a million): there it opens in the level above, the crowded
-// folder one step away, and the name offered goes into it, so that OK alone saves where
-// it would have.
+// in the folder of the path offered, or in the current folder (the listed one), never in a
+// folder the system remembers from an earlier run; and never in a listed folder of very
+// many entries, which the system would read whole before the dialog shows (a minute for a
+// million): there it opens in the level above, the crowded folder one step away, and the
+// name offered goes into it, so that OK alone saves where it would have.
 
 #include <windows.h>
 

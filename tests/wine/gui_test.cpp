@@ -395,6 +395,14 @@ TEST_F(LongWork, SaveDialogComesAtOnceAndEnterSavesIntoTheListedFolder) {
     EXPECT_EQ(program.WaitForExit(60000), 0u);
     EXPECT_EQ(ReadBytes(saved), unsized) << "the whole list, never part of it";
 
+    // The next run opens its dialog in its own folder, not in the large one the system
+    // remembers from this run.
+    RunningProgram next(many.substr(0, many.rfind(L'\\')));
+    const HWND nextSave = next.Control(kIdSaveButton);
+    Click(nextSave, Centre(nextSave));
+    ASSERT_NE(next.WaitForWindow(L"#32770", 10000), nullptr);
+    EXPECT_EQ(TextOf(FocusOf(next.ThreadId())), L"FileList.txt");
+    PressKey(VK_ESCAPE);
 }
 
 // A close while the list is made is obeyed: the program ends with exit code 0 and leaves
