@@ -24,21 +24,25 @@ ExitCode RunCommandLine(const Arguments& arguments) {
     const ErrorDisplay errors(kProgramTitle, owner);
     const std::wstring folder = arguments[1];
     ExitCode result = kExitDone;
+    const auto folderNotFound = [&] {
+        ShowMessageBox(owner(), L"Папка \"" + folder + L"\" не найдена.", kProgramTitle, MB_OK | MB_ICONWARNING);
+        result = kExitFolderNotFound;
+    };
     const bool done = errors.Guard([&] {
         // Relative names count from the folder the run was started in.
         ReturnToStartFolder();
         Services& services = SystemServices();
-        if (!FolderExists(services.files, folder)) {
-            ShowMessageBox(owner(), L"Папка \"" + folder + L"\" не найдена.", kProgramTitle, MB_OK | MB_ICONWARNING);
-            result = kExitFolderNotFound;
-            return;
-        }
+        if (!FolderExists(services.files, folder)) return folderNotFound();
         // A list that no file can take is not made: the folder is not read for it.
         CheckListFileName(arguments[2]);
         // The scan begins at the start folder, against which relative names resolve, and
         // reads only the folder asked for.
         FolderScan scan(services, services.files.CurrentDirectory());
         scan.folders.SetFolderPath(folder);
+        // A start folder deleted before the run still lets "." and the names relative to it
+        // be entered, the system holding it open, but gives them no path by which the scan
+        // could find them again: such a folder is not found.
+        if (!FolderExists(services.files, scan.folders.FolderPath())) return folderNotFound();
         const ListDocument list = scan.Document(!LeavesSizesOut(arguments[3]));
         // A relative name lands in the listed folder, the current directory by now.
         SaveListText(arguments[2], list.text);
