@@ -21,10 +21,12 @@ TEST(PendingPathBeside, NamesTheFileItBelongsToWithinTheLimitsOfANameAndAPath) {
         // No name may pass 255 characters.
         {L"C:\\" + longName, L"C:\\~qv-" + std::wstring(238, L'n') + L"-0000beef.tmp"},
         // Nor the whole path 259, as the system reports it or as a person writes it.
-        {FolderOfLength(200) + L"\\" + longName, FolderOfLength(200) + L"\\~qv-" + std::wstring(41, L'n') + L"-0000beef.tmp"},
+        {FolderOfLength(200) + L"\\" + longName,
+         FolderOfLength(200) + L"\\~qv-" + std::wstring(41, L'n') + L"-0000beef.tmp"},
         {L"\\\\?\\" + FolderOfLength(200) + L"\\" + longName,
          L"\\\\?\\" + FolderOfLength(200) + L"\\~qv-" + std::wstring(41, L'n') + L"-0000beef.tmp"},
-        {L"\\\\?\\UNC\\server\\share\\" + longName, L"\\\\?\\UNC\\server\\share\\~qv-" + std::wstring(227, L'n') + L"-0000beef.tmp"},
+        {L"\\\\?\\UNC\\server\\share\\" + longName,
+         L"\\\\?\\UNC\\server\\share\\~qv-" + std::wstring(227, L'n') + L"-0000beef.tmp"},
         // A folder with no room left keeps only the marks of a copy and its number.
         {FolderOfLength(250) + L"\\list.txt", FolderOfLength(250) + L"\\~qv--0000beef.tmp"},
         // A character of two units is kept whole or not at all.
