@@ -426,8 +426,9 @@ struct KilledSave {
 
 // A save killed at any moment leaves the target's old content or the whole new list, or
 // the old content in a copy beside the target that only the user may open, visible and
-// named after the target; a save that cannot make even the copy writes in place. The list of a million files (47 MB) takes
-// long enough to write that the kill lands while the target is written.
+// named after the target; a save that cannot make even the copy writes in place. The list
+// of a million files (47 MB) takes long enough to write that the kill lands while the
+// target is written.
 TEST_F(CommandLine, SaveKilledMidWriteLeavesTheOldContentWholeOrInACopy) {
     const std::wstring targets = Environment(L"QUORVEL_SAVE_TARGETS");
     const std::wstring million = Environment(L"QUORVEL_MILLION_FOLDER");
