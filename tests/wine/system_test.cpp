@@ -399,7 +399,8 @@ TEST(Save, NoOtherWriterWhileASaveWrites) {
     EXPECT_EQ(error, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
     EXPECT_EQ(ErrorMessageOf([&] { SaveListText(target, "second save\r\n"); }), L"Cannot create file " + target);
     EXPECT_EQ(ExitCodeOf(save), 0u);
-    EXPECT_EQ(ReadBytes(target), std::string(33554433, 's'));
+    const std::string content = ReadBytes(target);
+    EXPECT_TRUE(content == std::string(33554433, 's')) << content.size() << " bytes, not the save's whole list";
 }
 
 // Two saves of lists of different lengths started together: whatever their order, the
