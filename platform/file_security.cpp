@@ -50,6 +50,15 @@ std::vector<BYTE> CurrentUser() {
     return CopySid(static_cast<DWORD>(user.size()), user.data(), sid) ? user : std::vector<BYTE>();
 }
 
+// OWNER RIGHTS (S-1-3-4): whoever owns the file.
+std::vector<BYTE> OwnerRights() {
+    SID_IDENTIFIER_AUTHORITY creator = SECURITY_CREATOR_SID_AUTHORITY;
+    std::vector<BYTE> sid(GetSidLengthRequired(1));
+    if (!InitializeSid(sid.data(), &creator, 1)) return {};
+    *GetSidSubAuthority(sid.data(), 0) = SECURITY_CREATOR_OWNER_RIGHTS_RID;
+    return sid;
+}
+
 }  // namespace
 
 bool SameOwnerAndRights(HANDLE a, HANDLE b) { return Read(a) == Read(b); }
@@ -66,13 +75,14 @@ bool DescriptorHoldsAllRights() {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr;
 }
 
-OwnerOnlyRights::OwnerOnlyRights() : user_(CurrentUser()) {
-    if (user_.empty()) return;
-    list_.resize(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + user_.size());
+OwnerOnlyRights::OwnerOnlyRights() : owner_(DescriptorHoldsAllRights() ? CurrentUser() : OwnerRights()) {
+    if (owner_.empty()) return;
+    list_.resize(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + owner_.size());
     const auto list = reinterpret_cast<PACL>(list_.data());
     made_ = InitializeAcl(list, static_cast<DWORD>(list_.size()), ACL_REVISION) &&
-            AddAccessAllowedAce(list, ACL_REVISION, FILE_GENERIC_READ | FILE_GENERIC_WRITE | DELETE, user_.data()) &&
+            AddAccessAllowedAce(list, ACL_REVISION, FILE_GENERIC_READ | FILE_GENERIC_WRITE | DELETE, owner_.data()) &&
             InitializeSecurityDescriptor(&descriptor_, SECURITY_DESCRIPTOR_REVISION) &&
+            SetSecurityDescriptorOwner(&descriptor_, owner_.data(), FALSE) &&
             SetSecurityDescriptorDacl(&descriptor_, TRUE, list, FALSE) &&
             // Not widened by what the folder passes on to new files.
             SetSecurityDescriptorControl(&descriptor_, SE_DACL_PROTECTED, SE_DACL_PROTECTED);

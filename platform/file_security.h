@@ -23,8 +23,15 @@ void GiveRights(HANDLE from, HANDLE to);
 // descriptor sets only coarsely (that of a file of mode 600 makes a new file 770).
 bool DescriptorHoldsAllRights();
 
-// Security attributes for a new file that only the user who runs the program may read,
-// write or delete: for a copy of content that may be private.
+// Security attributes for a new file that no one but its owner may open: for a copy of
+// content that may be private. On Windows the owner is the user who runs the program, and
+// the one entry of its access list is theirs. Under Wine a file's rights are its Unix
+// mode, and an entry for any SID of the process's own, the user's included, sets the
+// group's bits of the mode as well as the owner's (the user's read and write made a copy
+// of a private file 660, and the umask 640); only an entry for the descriptor's own owner,
+// when that owner is none of the process's SIDs, sets the owner's bits alone. So there the
+// descriptor names OWNER RIGHTS as its owner and gives it the entry: the file is made mode
+// 600, owned by the user, as Wine makes every file.
 class OwnerOnlyRights {
 public:
     OwnerOnlyRights();
@@ -35,7 +42,7 @@ public:
     SECURITY_ATTRIBUTES* Attributes() { return made_ ? &attributes_ : nullptr; }
 
 private:
-    std::vector<BYTE> user_, list_;
+    std::vector<BYTE> owner_, list_;
     SECURITY_DESCRIPTOR descriptor_{};
     SECURITY_ATTRIBUTES attributes_{};
     bool made_ = false;

@@ -25,11 +25,12 @@ bool LacksRoom(DWORD error) {
 }
 
 // Open for writing, as writing in place would need. Readers that let others write do not
-// stand in its way; while it is held, no other program renames or deletes the file.
+// stand in its way; while it is held, no other program writes, renames or deletes the
+// file: a second save meanwhile is refused rather than made to wait, and no two saves
+// mix their contents.
 FileHandle OpenForWriting(const std::wstring& path) {
-    return FileHandle(CreateFileW(path.c_str(), GENERIC_WRITE | READ_CONTROL | FILE_READ_ATTRIBUTES,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr));
+    return FileHandle(CreateFileW(path.c_str(), GENERIC_WRITE | READ_CONTROL | FILE_READ_ATTRIBUTES, FILE_SHARE_READ,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // The path of the file itself, a symbolic link resolved; empty when the system cannot tell.
@@ -45,6 +46,15 @@ std::wstring FinalPath(HANDLE file) {
         }
         path.resize(length);  // the room asked for, its terminating zero included
     }
+}
+
+// Whether no reader stands in the way of the file's deletion, as a replacement's taking its
+// place needs. Asked before ReplaceFileW: Wine's would move the file aside all the same and
+// leave it there, under a name of its own, while such a reader holds it.
+bool MayBeDeleted(const std::wstring& path) {
+    return static_cast<bool>(FileHandle(CreateFileW(path.c_str(), DELETE,
+                                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                    OPEN_EXISTING, 0, nullptr)));
 }
 
 // What a save needs to know of the existing file it writes.
@@ -82,10 +92,12 @@ bool Alike(HANDLE target, DWORD targetAttributes, HANDLE made) {
 // Writes the content into a replacement beside the target and lets it take the target's
 // place. Nothing when the target is to be written in place instead; the target's handle
 // is closed by then if the replacement got as far as trying to take its place.
-std::optional<WriteOutcome> WriteReplacement(FileHandle& file, const Target& target, std::string_view bytes) {
+std::optional<WriteOutcome> WriteReplacement(FileHandle& file, const Target& target, std::string_view bytes,
+                                             Replacement way) {
     // Other names of a hard-linked file would keep the old content; a new file cannot be
     // given rights that its descriptor does not hold.
-    if (target.path.empty() || target.links != 1 || !DescriptorHoldsAllRights()) return std::nullopt;
+    if (target.path.empty() || target.links != 1) return std::nullopt;
+    if (way == Replacement::WhereTheRightsCarryOver && !DescriptorHoldsAllRights()) return std::nullopt;
     PendingFile replacement = PendingFileBeside(target.path, target.attributes & kShownAttributes);
     if (!replacement) return std::nullopt;  // no right to create files beside it, no free entry
     // The target's rights, given before any content is in the new file. Its owner cannot
@@ -106,7 +118,8 @@ std::optional<WriteOutcome> WriteReplacement(FileHandle& file, const Target& tar
     if (!kept) return std::nullopt;
     file.reset();  // ReplaceFileW opens the target itself
     // Windows carries the target's attributes, rights, streams and creation time over.
-    if (ReplaceFileW(target.path.c_str(), path.c_str(), nullptr, 0, nullptr, nullptr)) return WriteOutcome::Written;
+    if (MayBeDeleted(target.path) && ReplaceFileW(target.path.c_str(), path.c_str(), nullptr, 0, nullptr, nullptr))
+        return WriteOutcome::Written;
     // Without a backup name, a replacement that could not be renamed may leave the target
     // gone: the complete new content then takes its name rather than being lost with it.
     if (GetFileAttributesW(target.path.c_str()) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND &&
@@ -133,7 +146,7 @@ WriteOutcome WriteInPlace(HANDLE file, const std::wstring& path, const Target& t
     // Known not to fit: refused before anything changes.
     if (free && growth > *free) return WriteOutcome::CannotWrite;
     KeptCopy copy;
-    if (!free || *free - growth >= target.allocated) copy = KeptCopy(path, target.attributes & kShownAttributes);
+    if (!free || *free - growth >= target.allocated) copy = KeptCopy(path);
     if (WriteAll(file, bytes) != 0 || !SetEndOfFile(file) || !FlushFileBuffers(file))
         return WriteOutcome::CannotWrite;  // the copy, if any, stays with the old content
     if (copy) copy.Discard();
@@ -150,7 +163,7 @@ WriteOutcome WriteNewFile(const std::wstring& path, std::string_view bytes) {
 
 }  // namespace
 
-WriteOutcome ReplaceFileContent(const std::wstring& path, std::string_view bytes) {
+WriteOutcome ReplaceFileContent(const std::wstring& path, std::string_view bytes, Replacement way) {
     if (path.empty()) return WriteOutcome::CannotCreate;
     FileHandle file = OpenForWriting(path);
     if (!file) return GetLastError() == ERROR_FILE_NOT_FOUND ? WriteNewFile(path, bytes) : WriteOutcome::CannotCreate;
@@ -159,7 +172,7 @@ WriteOutcome ReplaceFileContent(const std::wstring& path, std::string_view bytes
         return WriteAll(file.get(), bytes) == 0 ? WriteOutcome::Written : WriteOutcome::CannotWrite;
 
     const Target target = Inspect(file.get());
-    if (std::optional<WriteOutcome> outcome = WriteReplacement(file, target, bytes)) return *outcome;
+    if (std::optional<WriteOutcome> outcome = WriteReplacement(file, target, bytes, way)) return *outcome;
     const std::wstring& place = target.path.empty() ? path : target.path;
     if (!file) file = OpenForWriting(place);
     if (!file) return WriteOutcome::CannotCreate;

@@ -22,14 +22,14 @@ bool CopyContent(HANDLE from, HANDLE to) {
 
 }  // namespace
 
-KeptCopy::KeptCopy(const std::wstring& path, DWORD attributes) {
+KeptCopy::KeptCopy(const std::wstring& path) {
     // The file is open to the save for writing; reading it beside that must allow it.
     const FileHandle source(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                         OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     OwnerOnlyRights rights;
     // A copy that others could read would show them what the file may not.
     if (!source || !rights.Attributes()) return;
-    PendingFile copy = PendingFileBeside(path, attributes, rights.Attributes());
+    PendingFile copy = PendingFileBeside(path, FILE_ATTRIBUTE_NORMAL, rights.Attributes());
     // Until it is kept, a copy that is not complete goes with its handle.
     if (copy && CopyContent(source.get(), copy.Handle()) && FlushFileBuffers(copy.Handle()) && copy.Keep())
         copy_ = std::move(copy);

@@ -2,8 +2,6 @@
 // The content a file had, kept in a new file beside it while the file is written over in
 // place: a save killed meanwhile leaves the old content there, under a name of its own.
 
-#include <windows.h>
-
 #include <string>
 
 #include "platform/pending_file.h"
@@ -14,9 +12,10 @@ class KeptCopy {
 public:
     KeptCopy() = default;
     // Copies the content of the file at path into a new file beside it, only the user's to
-    // read, with the given attributes, and flushes it to disk. Empty when no such copy can
-    // be made: no new file can be made there, no room, the file cannot be read.
-    KeptCopy(const std::wstring& path, DWORD attributes);
+    // read, and flushes it to disk. The copy is never hidden, whatever the file is: a person
+    // must find it to rename it back. Empty when no such copy can be made: no new file can
+    // be made there, no room, the file cannot be read.
+    explicit KeptCopy(const std::wstring& path);
 
     explicit operator bool() const { return static_cast<bool>(copy_); }
 

@@ -1,6 +1,6 @@
 #include "platform/pending_file.h"
 
-#include "platform/sibling_path.h"
+#include "platform/pending_name.h"
 
 namespace quorvel {
 namespace {
@@ -8,14 +8,6 @@ namespace {
 bool DeleteOnClose(HANDLE file, bool deleteIt) {
     FILE_DISPOSITION_INFO disposition{deleteIt};
     return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
-}
-
-// "~qvXXXXXXXX.tmp" for a number, formatted here: the system's formatter lives in the
-// library of the windows, which a run that shows none would load for it.
-std::wstring TemporaryName(DWORD number) {
-    std::wstring name = L"~qv00000000.tmp";
-    for (int digit = 10; digit >= 3; --digit, number >>= 4) name[digit] = L"0123456789abcdef"[number & 15];
-    return name;
 }
 
 }  // namespace
@@ -44,7 +36,7 @@ PendingFile PendingFileBeside(const std::wstring& path, DWORD attributes, SECURI
     const DWORD stamp = GetTickCount() ^ (GetCurrentProcessId() << 16);
     PendingFile file;
     for (DWORD attempt = 0; attempt < 100; ++attempt) {
-        file = PendingFile(SiblingPath(path, TemporaryName(stamp + attempt)), attributes, security);
+        file = PendingFile(PendingPathBeside(path, stamp + attempt), attributes, security);
         if (file || GetLastError() != ERROR_FILE_EXISTS) break;
     }
     return file;

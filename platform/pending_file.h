@@ -35,7 +35,8 @@ private:
     FileHandle file_;
 };
 
-// A pending file under a name of its own, new in the folder of the file at path.
+// A pending file new in the folder of the file at path, under a name that tells whose it is
+// (PendingPathBeside).
 PendingFile PendingFileBeside(const std::wstring& path, DWORD attributes, SECURITY_ATTRIBUTES* security = nullptr);
 
 }  // namespace quorvel

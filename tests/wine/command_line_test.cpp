@@ -81,7 +81,7 @@ void ExpectSaveOver(const SaveOver& c, const std::wstring& listed, const std::st
     SCOPED_TRACE(Ansi(c.kind));
     const std::wstring filler = FolderOf(c.target) + L"\\filler.bin";
     testing::RemoveTree(filler);
-    const std::wstring othersCopy = FolderOf(c.target) + L"\\~qv00000000.tmp";
+    const std::wstring othersCopy = FolderOf(c.target) + L"\\~qv-list.txt-00000000.tmp";
     const std::string othersContent = "the old content another save kept\r\n";
     if (c.otherSavesCopy) testing::Overwrite(othersCopy, othersContent);
     const std::string previous = c.previousSize ? std::string(c.previousSize, 'p') : "previous list\r\n";
@@ -269,9 +269,16 @@ TEST_F(CommandLine, EmptyFolderAndCyrillicNames) {
 }
 
 TEST_F(CommandLine, FolderNotFoundShowsTheWarningAndWritesNothing) {
-    for (const std::wstring& folder : {scratch / L"missing", docs + L"\\A.txt", docs + L"\\*"}) {
-        const RunResult run = Launch(L" " + folder + L" " + scratch.Path() + L"\\out.txt", start);
-        ExpectOneBox(run, FolderNotFound(folder), "warning");
+    const struct {
+        std::wstring folder;
+        bool startFolderDeleted;  // the run's start folder deleted just before it starts
+    } cases[] = {{scratch / L"missing", false}, {docs + L"\\A.txt", false}, {docs + L"\\*", false}, {L".", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Ansi(c.folder));
+        const std::wstring arguments = L" " + c.folder + L" " + scratch.Path() + L"\\out.txt";
+        const RunResult run = c.startFolderDeleted ? testing::LaunchFromADeletedFolder(arguments, scratch.Folder(L"gone"))
+                                                   : Launch(arguments, start);
+        ExpectOneBox(run, FolderNotFound(c.folder), "warning");
         EXPECT_EQ(run.exitCode, 1u);
         EXPECT_FALSE(testing::Exists(scratch / L"out.txt"));
     }
@@ -414,12 +421,14 @@ struct KilledSave {
     std::size_t copiesLeft;   // files left beside the target, each the old content; at most so many when
                               // killed as the copy is made, which goes with the save until complete
     bool heldByReader = false;
+    DWORD attributes = 0;  // set on the target beforehand
 };
 
 // A save killed at any moment leaves the target's old content or the whole new list, or
-// the old content in a copy beside the target that only the user may read; a save that
-// cannot make even the copy writes in place. The list of a million files (47 MB) takes
-// long enough to write that the kill lands while the target is written.
+// the old content in a copy beside the target that only the user may open, visible and
+// named after the target; a save that cannot make even the copy writes in place. The list
+// of a million files (47 MB) takes long enough to write that the kill lands while the
+// target is written.
 TEST_F(CommandLine, SaveKilledMidWriteLeavesTheOldContentWholeOrInACopy) {
     const std::wstring targets = Environment(L"QUORVEL_SAVE_TARGETS");
     const std::wstring million = Environment(L"QUORVEL_MILLION_FOLDER");
@@ -439,6 +448,11 @@ TEST_F(CommandLine, SaveKilledMidWriteLeavesTheOldContentWholeOrInACopy) {
          KilledSave::AsItsCopyAppears, "the old content", 1},
         {L"hard link with execute rights", targets + L"\\hard\\list.txt", KilledSave::WhileTheTargetIsWritten, partly,
          1},
+        {.kind = L"hidden and system",
+         .target = scratch.Folder(L"hidden") + L"\\list.txt",
+         .targetAfter = partly,
+         .copiesLeft = 1,
+         .attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
         // Not even the copy can be made: the plain in-place write.
         {L"disk without a free file entry", Environment(L"QUORVEL_NO_ENTRY_DISK") + L"\\list.txt",
          KilledSave::WhileTheTargetIsWritten, partly, 0},
@@ -447,6 +461,10 @@ TEST_F(CommandLine, SaveKilledMidWriteLeavesTheOldContentWholeOrInACopy) {
         SCOPED_TRACE(Ansi(c.kind));
         const std::wstring folder = FolderOf(c.target);
         testing::Overwrite(c.target, old);
+        if (c.attributes) {
+            SetFileAttributesW(c.target.c_str(), c.attributes);
+            ASSERT_EQ(GetFileAttributesW(c.target.c_str()) & c.attributes, c.attributes) << "the attributes did not take";
+        }
         const std::vector<std::wstring> before = SortedNamesIn(folder);
         const std::string appearance = testing::Appearance(c.target);
         WIN32_FILE_ATTRIBUTE_DATA was{};
@@ -476,6 +494,9 @@ TEST_F(CommandLine, SaveKilledMidWriteLeavesTheOldContentWholeOrInACopy) {
         }
         for (const std::wstring& copy : left) {
             SCOPED_TRACE(Ansi(copy));
+            const std::wstring name = copy.substr(folder.size() + 1);
+            EXPECT_TRUE(name.starts_with(L"~qv-list.txt-") && name.ends_with(L".tmp")) << "the copy does not say whose it is";
+            EXPECT_EQ(GetFileAttributesW(copy.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM), 0u);
             // A kill in the instant between the copy's creation and the system's taking it
             // for one that goes with the save leaves it empty; the target is untouched then.
             const std::string held = ReadBytes(copy);
@@ -484,7 +505,7 @@ TEST_F(CommandLine, SaveKilledMidWriteLeavesTheOldContentWholeOrInACopy) {
             } else {
                 EXPECT_EQ(Described(held, old, list), "the old content");
             }
-            EXPECT_EQ(testing::LinuxMode(copy) & 07, 0u) << "others may read the copy";
+            EXPECT_EQ(testing::LinuxMode(copy) & 0777, 0600u) << "others than its owner may open the copy";
             testing::RemoveTree(copy);
         }
         EXPECT_EQ(testing::Appearance(c.target), appearance);

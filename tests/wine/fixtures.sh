@@ -24,6 +24,9 @@ setup)
     [ -n "$root" ] || { echo "QUORVEL_FIXTURES is not set: run through ctest" >&2; exit 1; }
     mkdir -p "$small" "$share" "$denied/locked"
     mountpoint -q "$small" || mount -t tmpfs -o size=64k tmpfs "$small"
+    # Emptied at each start: a file left by a run that failed would take the room the
+    # tests count on.
+    find "$small" -mindepth 1 -delete
     # Room for the root folder and one file, which may take the list of a million files.
     mkdir -p "$no_entry"
     if mountpoint -q "$no_entry"; then

@@ -1,8 +1,12 @@
 #include "tests/wine/launcher.h"
 
+#include <tlhelp32.h>
+
 #include <cwctype>
 #include <set>
 #include <stdexcept>
+
+#include "tests/wine/scratch.h"
 
 namespace quorvel::testing {
 namespace {
@@ -167,24 +171,66 @@ DWORD LaunchEndedWhen(const std::wstring& arguments, const std::wstring& current
     return exitCode;
 }
 
-RunResult Launch(const std::wstring& arguments, const std::wstring& currentFolder) {
-    const PROCESS_INFORMATION process = Start(arguments, currentFolder);
+// Answers the boxes of a started run until it ends, and keeps its exit code.
+RunResult Answered(HANDLE process, DWORD processId) {
     RunResult result;
     std::set<HWND> answered;
-    Watch watch{process.dwProcessId, &result, &answered};
+    Watch watch{processId, &result, &answered};
     const DWORD deadline = GetTickCount() + 60000;
-    while (WaitForSingleObject(process.hProcess, 25) == WAIT_TIMEOUT) {
+    while (WaitForSingleObject(process, 25) == WAIT_TIMEOUT) {
         EnumWindows(LookAt, reinterpret_cast<LPARAM>(&watch));
         if (GetTickCount() > deadline) {
-            TerminateProcess(process.hProcess, 99);
-            WaitForSingleObject(process.hProcess, 5000);
+            TerminateProcess(process, 99);
+            WaitForSingleObject(process, 5000);
             break;
         }
     }
-    GetExitCodeProcess(process.hProcess, &result.exitCode);
+    GetExitCodeProcess(process, &result.exitCode);
+    return result;
+}
+
+RunResult Launch(const std::wstring& arguments, const std::wstring& currentFolder) {
+    const PROCESS_INFORMATION process = Start(arguments, currentFolder);
+    const RunResult result = Answered(process.hProcess, process.dwProcessId);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
     return result;
+}
+
+RunResult LaunchFromADeletedFolder(const std::wstring& arguments, const std::wstring& folder) {
+    const std::string linuxFolder = LinuxPath(folder);
+    if (linuxFolder.empty()) throw std::runtime_error("no Linux path for the folder");
+    const std::wstring quoted = L"'" + std::wstring(linuxFolder.begin(), linuxFolder.end()) + L"'";
+    const std::wstring script =
+        L"cd " + quoted + L" && rmdir " + quoted + L" && exec wine '" + QuorvelPath() + L"'" + arguments;
+    const auto programs = [] {
+        std::set<DWORD> ids;
+        const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+        PROCESSENTRY32W entry{sizeof entry};
+        for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
+            if (LowerFileName(entry.szExeFile) == L"quorvel.exe") ids.insert(entry.th32ProcessID);
+        CloseHandle(snapshot);
+        return ids;
+    };
+    const std::set<DWORD> before = programs();
+    // Wine starts a Linux program as it is; its process is none of Wine's to wait for.
+    std::wstring shell = L"/bin/sh -c \"" + script + L"\"";
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(nullptr, shell.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started))
+        throw std::runtime_error("cannot start the shell");
+    for (const DWORD deadline = GetTickCount() + 30000; GetTickCount() < deadline; Sleep(20)) {
+        for (const DWORD id : programs()) {
+            if (before.count(id)) continue;
+            const HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE,
+                                               FALSE, id);
+            if (!process) continue;
+            const RunResult result = Answered(process, id);
+            CloseHandle(process);
+            return result;
+        }
+    }
+    throw std::runtime_error("the program did not start from the deleted folder within 30 s");
 }
 
 }  // namespace quorvel::testing

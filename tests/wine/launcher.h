@@ -42,6 +42,12 @@ LibrariesOfRun LaunchWatchingLibraries(const std::wstring& arguments, const std:
 DWORD LaunchEndedWhen(const std::wstring& arguments, const std::wstring& currentFolder,
                       const std::function<bool()>& seen, DWORD endedCode);
 
+// The same, started by a Linux shell whose current folder, the one given, is deleted just
+// before: as a user's script run from a folder removed meanwhile starts it. Wine then
+// holds the folder open but has no path for it. Only for a run that waits at a box: the
+// program is found among the processes once it runs.
+RunResult LaunchFromADeletedFolder(const std::wstring& arguments, const std::wstring& folder);
+
 std::wstring QuorvelPath();
 std::wstring Environment(const wchar_t* name);
 

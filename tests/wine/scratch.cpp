@@ -114,20 +114,27 @@ std::string Appearance(const std::wstring& path) {
     return appearance;
 }
 
-// Under Wine a file's rights are its Linux mode, of which no Windows call reports more than
-// a part. The tests run as a 32-bit Linux process, which may ask Linux itself.
-unsigned LinuxMode(const std::wstring& path) {
+std::string LinuxPath(const std::wstring& path) {
     using UnixName = char*(__cdecl*)(const wchar_t*);
     const auto unixName = reinterpret_cast<UnixName>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixName) throw std::runtime_error("not under Wine: the Linux mode cannot be read");
+    if (!unixName) throw std::runtime_error("not under Wine: no Linux path");
     char* name = unixName(path.c_str());
-    if (!name) return 0;
+    if (!name) return {};
+    std::string linuxPath = name;
+    HeapFree(GetProcessHeap(), 0, name);
+    return linuxPath;
+}
+
+// Under Wine a file's rights are its Linux mode, of which no Windows call reports more than
+// a part. The tests run as a 32-bit Linux process, which may ask Linux itself.
+unsigned LinuxMode(const std::wstring& path) {
+    const std::string name = LinuxPath(path);
+    if (name.empty()) return 0;
     constexpr int kStat64 = 195;  // the system call of 32-bit Linux
     alignas(8) unsigned char status[128] = {};  // struct stat64: st_mode at byte 16
     int result;
-    asm volatile("int $0x80" : "=a"(result) : "a"(kStat64), "b"(name), "c"(status) : "memory");
-    HeapFree(GetProcessHeap(), 0, name);
+    asm volatile("int $0x80" : "=a"(result) : "a"(kStat64), "b"(name.c_str()), "c"(status) : "memory");
     unsigned mode = 0;
     if (result == 0) std::memcpy(&mode, status + 16, sizeof mode);
     return mode;

@@ -37,6 +37,8 @@ void Overwrite(const std::wstring& path, const std::string& bytes);
 // number of links, its owner and rights, and its mode as Linux keeps it; "(no file)" when
 // there is none.
 std::string Appearance(const std::wstring& path);
+// The path Linux knows the file by, under Wine; empty when there is none.
+std::string LinuxPath(const std::wstring& path);
 // The file's mode as Linux keeps it (type and permission bits); 0 when there is no file.
 unsigned LinuxMode(const std::wstring& path);
 bool Exists(const std::wstring& path);

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
+#include <stdexcept>
 
 #include "listing/drive_list.h"
 #include "listing/file_list.h"
 #include "listing/folder_view.h"
 #include "listing/list_document.h"
 #include "platform/file_security.h"
+#include "platform/file_writer.h"
 #include "platform/list_output.h"
 #include "platform/pending_file.h"
 #include "listing/list_text.h"
@@ -261,24 +264,177 @@ TEST(Save, NewFileIsGivenTheRightsOfAnother) {
     EXPECT_EQ(testing::NamesIn(scratch.Path()), std::vector<std::wstring>{L"list.txt"});
 }
 
-// A save that is killed while it writes leaves no file behind: the system deletes it.
-TEST(Save, PendingFileOfAKilledProcessIsGone) {
-    ScratchFolder scratch;
+// The tests' own save in a process of its own (interrupted_save, beside the tests).
+PROCESS_INFORMATION StartSave(const std::wstring& arguments) {
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     const std::wstring folder = std::wstring(self).substr(0, std::wstring(self).rfind(L'\\'));
-    std::wstring command = L"\"" + folder + L"\\interrupted_save.exe\" \"" + (scratch / L"~qv.tmp") + L"\"";
+    std::wstring command = L"\"" + folder + L"\\interrupted_save.exe\" " + arguments;
     STARTUPINFOW startup{sizeof startup};
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(
-        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.hProcess, &exitCode);
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        throw std::runtime_error("cannot start interrupted_save.exe");
+    return process;
+}
+
+DWORD ExitCodeOf(const PROCESS_INFORMATION& process) {
+    DWORD exitCode = 99;
+    if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &exitCode);
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);
-    EXPECT_EQ(exitCode, 3u) << "killed while writing";
+    return exitCode;
+}
+
+// A save that is killed while it writes leaves no file behind: the system deletes it.
+TEST(Save, PendingFileOfAKilledProcessIsGone) {
+    ScratchFolder scratch;
+    EXPECT_EQ(ExitCodeOf(StartSave(L"\"" + (scratch / L"~qv.tmp") + L"\"")), 3u) << "killed while writing";
     EXPECT_TRUE(testing::NamesIn(scratch.Path()).empty());
+}
+
+// The file's identity: a replacement is a new file, a write in place the same one.
+std::uint64_t FileIndex(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    BY_HANDLE_FILE_INFORMATION information{};
+    GetFileInformationByHandle(file, &information);
+    CloseHandle(file);
+    return (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+}
+
+// The replacement, which Windows takes for a save over a file, run here where the rights do
+// not carry over (Wine cannot show the access list it is given): the file keeps its shown
+// attributes, readers that let others write do not refuse the save, one that does not is
+// refused, and nothing is left beside the file.
+TEST(Save, ReplacementKeepsTheFileAsTheUserHasIt) {
+    enum Reader { None, SharingWrite, NotSharingWrite };
+    const struct {
+        const char* kind;
+        DWORD attributes;
+        Reader reader;
+        Replacement way;
+        const char* outcome;  // "replaced", "written in place" or "refused"
+    } cases[] = {
+        {"plain", 0, None, Replacement::EvenWithoutTheRights, "replaced"},
+        {"hidden", FILE_ATTRIBUTE_HIDDEN, None, Replacement::EvenWithoutTheRights, "replaced"},
+        {"system", FILE_ATTRIBUTE_SYSTEM, None, Replacement::EvenWithoutTheRights, "replaced"},
+        {"hidden and system", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, None, Replacement::EvenWithoutTheRights,
+         "replaced"},
+        {"read by a reader that lets others write", 0, SharingWrite, Replacement::EvenWithoutTheRights, nullptr},
+        {"held by a reader that lets no one write", 0, NotSharingWrite, Replacement::EvenWithoutTheRights, "refused"},
+        // What the program does: under Wine never the replacement.
+        {"as the program saves", FILE_ATTRIBUTE_HIDDEN, None, Replacement::WhereTheRightsCarryOver,
+         "written in place"},
+    };
+    const std::string old = "the old list\r\n", list = std::string(100000, 'n') + "\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ScratchFolder scratch;
+        const std::wstring target = scratch.File(L"list.txt", old);
+        if (c.attributes) {
+            SetFileAttributesW(target.c_str(), c.attributes);
+            ASSERT_EQ(GetFileAttributesW(target.c_str()) & c.attributes, c.attributes) << "the attributes did not take";
+        }
+        const std::string appearance = testing::Appearance(target);
+        const std::uint64_t index = FileIndex(target);
+        const DWORD sharing = c.reader == SharingWrite ? FILE_SHARE_READ | FILE_SHARE_WRITE : FILE_SHARE_READ;
+        HANDLE reader = c.reader == None ? INVALID_HANDLE_VALUE
+                                         : CreateFileW(target.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_TRUE(c.reader == None || reader != INVALID_HANDLE_VALUE);
+        const WriteOutcome outcome = ReplaceFileContent(target, list, c.way);
+        if (reader != INVALID_HANDLE_VALUE) CloseHandle(reader);
+        const bool refused = c.outcome && std::string(c.outcome) == "refused";
+        EXPECT_EQ(outcome, refused ? WriteOutcome::CannotCreate : WriteOutcome::Written);
+        EXPECT_EQ(ReadBytes(target), refused ? old : list);
+        EXPECT_EQ(testing::Appearance(target), appearance);
+        if (c.outcome && !refused) {
+            EXPECT_EQ(FileIndex(target) != index ? "replaced" : "written in place", std::string(c.outcome));
+        }
+        EXPECT_EQ(testing::NamesIn(scratch.Path()), std::vector<std::wstring>{L"list.txt"});
+    }
+}
+
+// Killed while its replacement is written, a save leaves the file's old content and
+// nothing beside it: the replacement goes with the process.
+TEST(Save, ReplacementOfAKilledSaveIsGone) {
+    ScratchFolder scratch;
+    const std::wstring target = scratch.File(L"list.txt", "the old list\r\n");
+    const PROCESS_INFORMATION save = StartSave(L"save \"" + target + L"\" 67108864 r replacement");
+    const DWORD deadline = GetTickCount() + 30000;
+    while (testing::NamesIn(scratch.Path()).size() == 1 && WaitForSingleObject(save.hProcess, 0) == WAIT_TIMEOUT &&
+           GetTickCount() < deadline) {
+    }
+    TerminateProcess(save.hProcess, 77);
+    EXPECT_EQ(ExitCodeOf(save), 77u) << "the save was done before it was killed";
+    for (int i = 0; i < 50 && testing::NamesIn(scratch.Path()).size() > 1; ++i) Sleep(100);
+    EXPECT_EQ(ReadBytes(target), "the old list\r\n");
+    EXPECT_EQ(testing::NamesIn(scratch.Path()), std::vector<std::wstring>{L"list.txt"});
+}
+
+// A program that holds the file open for writing, as a save does, refuses the save; a save
+// under way holds off every other writer, another save included, until its list is whole.
+TEST(Save, NoOtherWriterWhileASaveWrites) {
+    ScratchFolder scratch;
+    const std::wstring target = scratch.File(L"list.txt", "the old list\r\n");
+    HANDLE writer = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ErrorMessageOf([&] { SaveListText(target, "new\r\n"); }), L"Cannot create file " + target);
+    CloseHandle(writer);
+    EXPECT_EQ(ReadBytes(target), "the old list\r\n");
+
+    // Written in place under Wine: its copy of the old content appears once it holds the
+    // file, and takes seconds to reach the disk.
+    testing::Overwrite(target, std::string(32u << 20, 'o'));
+    const PROCESS_INFORMATION save = StartSave(L"save \"" + target + L"\" 33554433 s");
+    const DWORD deadline = GetTickCount() + 30000;
+    while (testing::NamesIn(scratch.Path()).size() == 1 && GetTickCount() < deadline) {
+    }
+    ASSERT_EQ(WaitForSingleObject(save.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the save ended too soon";
+    writer = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
+    const DWORD error = GetLastError();
+    EXPECT_EQ(writer, INVALID_HANDLE_VALUE) << "another writer opened the file during the save";
+    if (writer != INVALID_HANDLE_VALUE) CloseHandle(writer);
+    EXPECT_EQ(error, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(ErrorMessageOf([&] { SaveListText(target, "second save\r\n"); }), L"Cannot create file " + target);
+    EXPECT_EQ(ExitCodeOf(save), 0u);
+    const std::string content = ReadBytes(target);
+    EXPECT_TRUE(content == std::string(33554433, 's')) << content.size() << " bytes, not the save's whole list";
+}
+
+// Two saves of lists of different lengths started together: whatever their order, the
+// file holds one whole list, of a save that reported it written; a save that found the
+// file held was refused.
+TEST(Save, TwoSavesOfOneFileNeverMix) {
+    ScratchFolder scratch;
+    const std::wstring target = scratch.File(L"list.txt", "the old list\r\n");
+    const std::size_t longer = 6u << 20, shorter = 1u << 20;
+    int bothWritten = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const std::wstring event = L"quorvel-two-saves-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                   std::to_wstring(round);
+        HANDLE start = CreateEventW(nullptr, TRUE, FALSE, event.c_str());
+        const PROCESS_INFORMATION a =
+            StartSave(L"save \"" + target + L"\" " + std::to_wstring(longer) + L" a " + event);
+        const PROCESS_INFORMATION b =
+            StartSave(L"save \"" + target + L"\" " + std::to_wstring(shorter) + L" b " + event);
+        Sleep(300);  // both waiting
+        SetEvent(start);
+        const DWORD codeA = ExitCodeOf(a), codeB = ExitCodeOf(b);
+        CloseHandle(start);
+        ASSERT_TRUE((codeA == 0 || codeA == 1) && (codeB == 0 || codeB == 1)) << codeA << " " << codeB;
+        EXPECT_TRUE(codeA == 0 || codeB == 0) << "both refused";
+        bothWritten += codeA == 0 && codeB == 0;
+        const std::string content = ReadBytes(target);
+        const bool wholeA = content == std::string(longer, 'a'), wholeB = content == std::string(shorter, 'b');
+        EXPECT_TRUE(wholeA || wholeB) << content.size() << " bytes, starting with " << content.substr(0, 1)
+                                      << ", not one whole list";
+        EXPECT_TRUE((wholeA && codeA == 0) || (wholeB && codeB == 0)) << "the file holds a refused save's list";
+        EXPECT_EQ(testing::NamesIn(scratch.Path()), std::vector<std::wstring>{L"list.txt"});
+    }
+    RecordProperty("rounds where both saves wrote one after the other", bothWritten);
 }
 
 TEST(Copy, PutsTheTextAndTheSystemLocaleOnTheClipboard) {
