@@ -101,10 +101,8 @@ SortedNames SortedNamesBuilder::Finish() {
     progress_.Begin(WorkStage::Sorting, count);
     std::optional<SortKeyTable> table;
     if (large) {
-        SortKeyTable::Used used{};
-        for (std::uint32_t k = 0; k < count; ++k)
-            for (const char c : names_.ScannedName(k)) used[static_cast<unsigned char>(c)] = true;
-        table.emplace(text_, used);
+        table.emplace(text_);
+        for (std::uint32_t k = 0; k < count; ++k) table->Learn(names_.ScannedName(k));
     }
     const SortKeyTable* keys = table ? &*table : nullptr;
 
