@@ -8,9 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <latch>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <random>
 #include <string>
@@ -72,25 +71,21 @@ template <typename Locale>
 class WatchedLocale : public Locale {
 public:
     void AppendSortKey(std::wstring_view text, std::string& key) const override {
-        std::unique_lock lock(mutex_);
-        if (text.size() > 2 && ++asked_[std::wstring(text)] && held_ && !entered_) {
-            entered_ = true;
-            changed_.notify_all();
-            changed_.wait(lock, [&] { return !held_; });
+        bool first = false;
+        if (text.size() > 2) {
+            const std::lock_guard lock(mutex_);
+            first = asked_.empty();
+            ++asked_[std::wstring(text)];
         }
-        lock.unlock();
+        if (first && held_) {
+            entered_.count_down();
+            released_.wait();
+        }
         Locale::AppendSortKey(text, key);
     }
     void Hold() { held_ = true; }
-    void WaitUntilHeld() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return entered_; });
-    }
-    void Release() {
-        const std::lock_guard lock(mutex_);
-        held_ = false;
-        changed_.notify_all();
-    }
+    void WaitUntilHeld() { entered_.wait(); }
+    void Release() { released_.count_down(); }
     std::map<std::wstring, int> Asked() const {
         const std::lock_guard lock(mutex_);
         return asked_;
@@ -98,10 +93,9 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
     mutable std::map<std::wstring, int> asked_;
-    bool held_ = false;
-    mutable bool entered_ = false;
+    bool held_ = false;  // set before any thread asks
+    mutable std::latch entered_{1}, released_{1};
 };
 
 // Whether the table reads the locale's keys or not, no name's key is asked twice, though
