@@ -28,8 +28,8 @@ public:
     // Hands over the names from a scan index on, the indexes following those given before.
     // Their bytes must stay where they are until Finish.
     void Give(std::uint32_t first, std::vector<std::string_view> names);
-    // Waits for the thread and gives the keys it made, batch by batch in scan order: the
-    // names from index 0 up to some index, which is all given unless the work broke off.
+    // Waits for the thread and gives the keys it made, in pieces, in scan order: those of
+    // the names from index 0 up to some index, all given unless the work broke off.
     std::vector<std::vector<KeyedName>> Finish();
 
 private:
