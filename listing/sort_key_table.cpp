@@ -1,70 +1,123 @@
 #include "listing/sort_key_table.h"
 
-#include <algorithm>
-#include <map>
-
 namespace quorvel {
 namespace {
 
-std::string KeyOf(const LocaleText& text, std::string_view ansi) {
-    std::string key;
-    text.AppendSortKey(text.Widen(ansi), key);
-    return key;
-}
+constexpr char kSeparator = '\x01', kEnd = '\0';
+// The accent of a letter that has none; the locale leaves it out at the end of a name.
+constexpr char kPlain = '\x02';
+// A weight kept apart is marked with 0xFFFF less the number of letters before it.
+constexpr unsigned kApartMark = 0xFFFF;
+// Between the accents and the weights kept apart: the sections of case and of other
+// weights, empty for keys that ignore case.
+constexpr std::string_view kMiddle = "\x01\x01\x01";
 
 }  // namespace
 
-SortKeyTable::SortKeyTable(const LocaleText& text, const Used& used) {
-    // A character's weight is what its key gains when it stands twice: key(cc) = w w tail
-    // and key(c) = w tail. The tail most characters share is the table's tail.
-    std::array<std::string, 256> tails;
-    std::map<std::string, int> tailCounts;
-    for (int c = 0x20; c < 0x100; ++c) {
-        if (!used[c]) continue;
-        const std::string one(1, static_cast<char>(c)), two(2, static_cast<char>(c));
-        const std::string single = KeyOf(text, one), twice = KeyOf(text, two);
-        if (twice.size() <= single.size()) continue;
-        const std::size_t size = twice.size() - single.size();
-        if (size > Weight{}.bytes.size() || twice.compare(0, size, single, 0, size) != 0 ||
-            twice.compare(size, std::string::npos, single) != 0)
-            continue;
-        weights_[c].size = static_cast<std::uint8_t>(size);
-        single.copy(weights_[c].bytes.data(), size);
-        tails[c] = single.substr(size);
-        ++tailCounts[tails[c]];
+bool SortKeyTable::Learn(std::string_view name) {
+    bool learnt = false;
+    for (const char c : name) {
+        if (weights_[Byte(c)].kind != Kind::Unseen) continue;
+        Place(Byte(c));
+        learnt = true;
     }
-    if (tailCounts.empty()) return;
-    tail_ = std::max_element(tailCounts.begin(), tailCounts.end(),
-                             [](const auto& a, const auto& b) { return a.second < b.second; })
-                ->first;
-    for (int c = 0; c < 0x100; ++c)
-        if (weights_[c].size && tails[c] != tail_) weights_[c].size = 0;
+    return learnt;
+}
 
-    // Every pair must be its two weights and the tail; both characters of a pair that is
-    // not leave the table. Whether a pair agrees depends on its two characters alone, so one
-    // pass leaves only characters whose pairs all agree.
-    std::string expected;
-    for (int a = 0; a < 0x100; ++a) {
-        for (int b = 0; b < 0x100 && weights_[a].size; ++b) {
-            if (!weights_[b].size) continue;
-            expected.assign(weights_[a].View()).append(weights_[b].View()).append(tail_);
-            if (KeyOf(text, std::string{static_cast<char>(a), static_cast<char>(b)}) != expected)
-                weights_[a].size = weights_[b].size = 0;
-        }
+void SortKeyTable::Place(std::uint8_t c) {
+    const std::string one(1, static_cast<char>(c));
+    std::string key;
+    text_.AppendSortKey(text_.Widen(one), key);
+    weights_[c] = Read(key);
+    if (weights_[c].kind == Kind::Refused) return;
+    // A pair that forms a letter of its own, or weighs otherwise than its two characters,
+    // shows beside them; a name without the new character never holds such a pair.
+    bool agrees = false;
+    try {
+        agrees = Agrees(one + one);
+        for (std::size_t i = 0; agrees && i < placed_.size(); ++i)
+            agrees = Agrees(one + placed_[i]) && Agrees(placed_[i] + one);
+        if (agrees) placed_ += static_cast<char>(c);
+    } catch (...) {
+        weights_[c] = {Kind::Refused};  // not placed unchecked
+        throw;
     }
+    if (!agrees) weights_[c] = {Kind::Refused};
+}
+
+SortKeyTable::Weight SortKeyTable::Read(const std::string& key) {
+    // primary, separator, accents, the middle, kept apart, end
+    if (key.empty()) return {Kind::Refused};
+    const std::size_t primaryEnd = key.find(kSeparator);
+    const std::size_t accentsEnd = primaryEnd == std::string::npos ? primaryEnd : key.find(kSeparator, primaryEnd + 1);
+    if (accentsEnd == std::string::npos || key.compare(accentsEnd, kMiddle.size(), kMiddle) != 0 || key.back() != kEnd)
+        return {Kind::Refused};
+    const std::string_view primary = std::string_view(key).substr(0, primaryEnd);
+    const std::string_view accents = std::string_view(key).substr(primaryEnd + 1, accentsEnd - primaryEnd - 1);
+    const std::size_t apartStart = accentsEnd + kMiddle.size();
+    const std::string_view apart = std::string_view(key).substr(apartStart, key.size() - 1 - apartStart);
+    if (primary.size() == 2 && accents.size() <= 1 && apart.empty())
+        return {Kind::Letter, {primary[0], primary[1]}, accents.empty() ? kPlain : accents[0]};
+    if (primary.empty() && accents.empty() && apart.size() == 4 && Byte(apart[0]) == (kApartMark >> 8) &&
+        Byte(apart[1]) == (kApartMark & 0xFF))
+        return {Kind::Apart, {apart[2], apart[3]}};
+    if (primary.empty() && accents.empty() && apart.empty()) return {Kind::Ignored};
+    return {Kind::Refused};
+}
+
+bool SortKeyTable::Agrees(const std::string& ansi) const {
+    std::string byTable, byLocale;
+    text_.AppendSortKey(text_.Widen(ansi), byLocale);
+    return Append(ansi, byTable) && byTable == byLocale;
 }
 
 bool SortKeyTable::Append(std::string_view name, std::string& key) const {
     const std::size_t start = key.size();
+    // The primary weights, and how far the accents and the weights kept apart reach.
+    std::size_t letters = 0, accented = 0;
+    bool apart = false;
     for (const char c : name) {
-        const Weight& weight = weights_[static_cast<unsigned char>(c)];
-        if (!weight.size) {
+        const Weight& weight = weights_[Byte(c)];
+        switch (weight.kind) {
+        case Kind::Letter:
+            key.append(weight.bytes.data(), weight.bytes.size());
+            ++letters;
+            if (weight.accent != kPlain) accented = letters;
+            break;
+        case Kind::Apart:
+            apart = true;
+            break;
+        case Kind::Ignored:
+            break;
+        default:
             key.resize(start);
             return false;
         }
-        key.append(weight.bytes.data(), weight.size);
     }
-    key += tail_;
+    key += kSeparator;
+    if (accented) {
+        std::size_t letter = 0;
+        for (const char c : name) {
+            const Weight& weight = weights_[Byte(c)];
+            if (weight.kind != Kind::Letter) continue;
+            key += weight.accent;
+            if (++letter == accented) break;
+        }
+    }
+    key += kMiddle;
+    if (apart) {
+        std::size_t before = 0;
+        for (const char c : name) {
+            const Weight& weight = weights_[Byte(c)];
+            if (weight.kind == Kind::Letter) ++before;
+            if (weight.kind != Kind::Apart) continue;
+            const unsigned mark = kApartMark - static_cast<unsigned>(before);
+            key += static_cast<char>(mark >> 8);
+            key += static_cast<char>(mark & 0xFF);
+            key.append(weight.bytes.data(), weight.bytes.size());
+        }
+    }
+    key += kEnd;
     return true;
 }
 

@@ -4,19 +4,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "listing/background_keys.h"
 #include "listing/byte_arena.h"
+#include "listing/name_keys.h"
 #include "listing/name_order.h"
 #include "platform/locale_text.h"
 #include "platform/progress.h"
 
 namespace quorvel {
-
-class SortKeyTable;
 
 class SortedNames {
 public:
@@ -40,13 +42,13 @@ private:
 };
 
 // Collects names as a scan meets them and sorts them once at the end: one sort key per
-// name instead of a locale comparison per pair, and no insertion into a sorted array.
-// The keys are made after the scan, from the single-byte names, so that they never share
-// memory with the system's listing of a large folder; for a large folder on two threads.
-// Each key made is a step of the progress.
+// name instead of a locale comparison per pair, and no insertion into a sorted array. For
+// a large folder the keys are made on a second thread while the scan reads on, from the
+// single-byte names, in batches; at the end only the sort is left. Each key made is a step
+// of the progress.
 class SortedNamesBuilder {
 public:
-    SortedNamesBuilder(const LocaleText& text, Progress& progress) : text_(text), progress_(progress) {}
+    SortedNamesBuilder(const LocaleText& text, Progress& progress);
 
     // Keeps the name in the ANSI code page; gives that form, valid until the next Add.
     std::string_view Add(std::wstring_view name);
@@ -55,18 +57,20 @@ public:
     SortedNames Finish();
 
 private:
-    struct KeyHead;
-    struct Pending;
-    struct KeyMaker;
-    void MakeKey(std::string_view name, std::string& key, std::wstring& wide) const;
     // Puts names whose key heads tie in order by their whole keys.
-    void OrderTied(std::span<Pending> tied, KeyMaker& maker) const;
+    void OrderTied(std::span<KeyedName> tied, const NameKeys& keys, std::string& gathered) const;
 
     const LocaleText& text_;
     Progress& progress_;
+    const bool twoProcessors_;
     SortedNames names_;
     std::string scratch_;
     mutable std::wstring wide_;
+    // Once the folder is large: the keys, made beside the scan by a thread that ends, with
+    // the builder, before the names it reads and the keys it makes.
+    std::optional<NameKeys> keys_;
+    std::unique_ptr<BackgroundKeys> background_;
+    std::vector<std::string_view> batch_;  // the names not yet handed over
 };
 
 }  // namespace quorvel

@@ -7,45 +7,29 @@
 #include <random>
 #include <string>
 
-#include "tests/support/fake_platform.h"
+#include "tests/support/sectioned_locale.h"
 
 namespace quorvel {
 namespace {
 
-// A locale with the exceptions real ones have: "ё" weighs as "е" with an accent, the
-// hyphen has no weight of its own, "ch" is one letter of its own.
-class LocaleWithExceptions : public testing::FakeLocaleText {
-public:
-    void AppendSortKey(std::wstring_view text, std::string& key) const override {
-        std::wstring plain;
-        std::string accents, ignored;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == L'-') {
-                ignored += static_cast<char>(i);
-            } else if (text[i] == L'\x0451') {
-                plain += L'\x0435';
-                accents += static_cast<char>(i);
-            } else if (text.substr(i, 2) == L"ch") {
-                plain += L'\x24B8';  // a weight after "h"
-                ++i;
-            } else {
-                plain += text[i];
-            }
-        }
-        FakeLocaleText::AppendSortKey(plain, key);
-        (key += accents) += '\x01';
-        key += ignored;
-    }
-};
+using testing::SectionedLocaleText;
 
-TEST(SortKeyTable, HoldsOnlyTheCharactersUsed) {
-    const LocaleWithExceptions locale;
-    SortKeyTable::Used used{};
-    for (const char c : std::string("Report.")) used[static_cast<unsigned char>(c)] = true;
-    const SortKeyTable table(locale, used);
+std::string EveryCharacter() {
+    std::string every;
+    for (int c = 0x01; c < 0x100; ++c) every += static_cast<char>(c);
+    return every;
+}
+
+TEST(SortKeyTable, LearnsTheCharactersNamesBring) {
+    const SectionedLocaleText locale;
+    SortKeyTable table(locale);
     std::string key;
+    EXPECT_TRUE(table.Learn("Report."));
+    EXPECT_FALSE(table.Learn("Report.")) << "nothing new";
     EXPECT_TRUE(table.Append("Report.pot", key));
-    EXPECT_FALSE(table.Append("Reports", key)) << "s is not used";
+    EXPECT_FALSE(table.Append("Reports", key)) << "s is not learnt";
+    EXPECT_TRUE(table.Learn("Reports"));
+    EXPECT_TRUE(table.Append("Reports", key));
 }
 
 std::string LocaleKey(const LocaleText& text, const std::string& name) {
@@ -55,22 +39,26 @@ std::string LocaleKey(const LocaleText& text, const std::string& name) {
 }
 
 TEST(SortKeyTable, GivesTheLocalesKeyOrNone) {
-    const LocaleWithExceptions locale;
-    SortKeyTable::Used every;
-    every.fill(true);
-    const SortKeyTable table(locale, every);
+    const SectionedLocaleText locale;
+    SortKeyTable table(locale);
+    table.Learn(EveryCharacter());
     const struct {
         std::string name;
         bool made;
     } cases[] = {
         {"Report 2026.pdf", true},
-        {"\xCE\xF2\xF7\xB8\xF2.doc", false},  // "Отчёт": an accent
-        {"a-b.txt", false},                      // a character without weight
-        {"much.txt", false},                     // a pair of its own
-        {"hc.txt", false},                       // its letters leave the table with it
+        {"\xCE\xF2\xF7\xB8\xF2.doc", true},            // "Отчёт": an accent
+        {"\xB8\xB8 \xB8", true},                        // accents only
+        {"a\xB8" "b" "\xB8", true},                      // an accent after a plain letter
+        {"a-b.txt", true},                               // weighed apart from the letters
+        {"-'-", true},                                   // nothing but weights apart
+        {"it's-a-2026-name'", true},
+        {"a\xAD-b", true},                               // a character that weighs nothing
+        {"much.txt", false},                             // a pair of its own
+        {"hc.txt", false},                               // its second letter refused with it
         {"ABD abd_123.txt", true},
-        {"\xC0\xE1\xE2", true},                 // Cyrillic without accents
-        {"tab\there", false},                    // below the space
+        {"\xC0\xE1\xE2", true},                          // Cyrillic
+        {"tab\there", false},                            // a weight the table cannot read
     };
     for (const auto& c : cases) {
         const std::string before = "x";  // what the key held: a refused name leaves it so
@@ -81,21 +69,22 @@ TEST(SortKeyTable, GivesTheLocalesKeyOrNone) {
 }
 
 TEST(SortKeyTable, KeysOfManyNamesAreTheLocalesKeys) {
-    const LocaleWithExceptions locale;
-    SortKeyTable::Used every;
-    every.fill(true);
-    const SortKeyTable table(locale, every);
+    const SectionedLocaleText locale;
+    SortKeyTable table(locale);
     std::mt19937 random(3);
+    const std::string often = "-'\xB8\xAD" "0123456789aA";
     int made = 0;
     for (int i = 0; i < 5000; ++i) {
         std::string name;
-        for (int k = 1 + random() % 30; k > 0; --k) name += static_cast<char>(0x20 + random() % 0xE0);
+        for (int k = 1 + random() % 60; k > 0; --k)
+            name += random() % 2 ? often[random() % often.size()] : static_cast<char>(0x20 + random() % 0xE0);
+        table.Learn(name);
         std::string key;
         if (!table.Append(name, key)) continue;
         ++made;
         ASSERT_EQ(key, LocaleKey(locale, name)) << name;
     }
-    EXPECT_GT(made, 100);
+    EXPECT_GT(made, 1000);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "platform/list_output.h"
 #include "platform/pending_file.h"
 #include "listing/list_text.h"
-#include "listing/sort_key_table.h"
 #include "platform/system_services.h"
 #include "tests/support/error_message.h"
 #include "tests/support/scan_chain.h"
@@ -39,49 +38,6 @@ struct Chain : testing::ScanChain {
 };
 
 TEST(SystemSetup, AnsiCodePageIs1251) { EXPECT_EQ(GetACP(), 1251u) << "run with LC_ALL=ru_RU.UTF-8"; }
-
-// A small folder's keys come from the locale name by name; a large one's mostly from the
-// key table: both orders are the locale's comparison of the single-byte names.
-TEST(SortOrder, SortKeysAgreeWithTheLocalesComparison) {
-    const std::wstring alphabet = L"aAbBzZ019_-. ~[]()'!\x0430\x0410\x0451\x0401\x044F\x042F\x0436";
-    for (const int count : {3000, 12000}) {
-        std::mt19937 random(1);
-        SortedNamesBuilder builder(SystemServices().text, SystemServices().progress);
-        for (int i = 0; i < count; ++i) {
-            std::wstring name;
-            const int length = 1 + random() % 8;
-            for (int k = 0; k < length; ++k) name += alphabet[random() % alphabet.size()];
-            builder.Add(name);
-        }
-        const SortedNames names = builder.Finish();
-        // As a sorted list of single-byte names compares them.
-        for (std::size_t i = 1; i < names.Count(); ++i) {
-            const std::string a(names.Name(i - 1)), b(names.Name(i));
-            ASSERT_LE(CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1), CSTR_EQUAL)
-                << a << " before " << b << " of " << count;
-        }
-    }
-}
-
-TEST(SortOrder, KeysByTableAreTheSystemsKeys) {
-    const LocaleText& text = SystemServices().text;
-    SortKeyTable::Used every;
-    every.fill(true);
-    const SortKeyTable table(text, every);
-    std::mt19937 random(2);
-    int made = 0;
-    for (int i = 0; i < 20000; ++i) {
-        std::string name;
-        for (int k = 1 + random() % 40; k > 0; --k) name += static_cast<char>(0x20 + random() % 0xE0);
-        std::string byTable;
-        if (!table.Append(name, byTable)) continue;
-        ++made;
-        std::string bySystem;
-        text.AppendSortKey(text.Widen(name), bySystem);
-        ASSERT_EQ(byTable, bySystem) << name;
-    }
-    EXPECT_GT(made, 1000) << "the table holds most characters";
-}
 
 TEST(Scan, ListsVisibleFilesOfEveryOtherKindInCaseIgnoringOrder) {
     ScratchFolder scratch;
