@@ -105,13 +105,18 @@ double Until(double from, const std::function<bool()>& condition) {
 struct Listing {
     double listed = -1, progress = -1;
 };
-Listing WatchListing(const RunningProgram& p, long files, double from) {
+// length: the list's text length once made, when the list it replaces has as many lines
+// (the size box), since that list stays in view until the progress line takes its place.
+Listing WatchListing(const RunningProgram& p, long files, double from, LRESULT length = -1) {
+    const auto listed = [&] {
+        return Listed(p, files) && (length < 0 || SendMessageW(Panel(p), WM_GETTEXTLENGTH, 0, 0) == length);
+    };
     Listing seen;
     WaitUntil([&] {
         if (seen.progress < 0 && ShowsProgress(p)) seen.progress = Now() - from;
-        return Listed(p, files);
+        return listed();
     }, kLongest);
-    if (Listed(p, files)) seen.listed = Now() - from;
+    if (listed()) seen.listed = Now() - from;
     return seen;
 }
 
@@ -183,8 +188,8 @@ int OpenedFromTheParent(const std::wstring& parent, const std::wstring& entry, l
         const Unanswered watch(program.Main());
         const double start = Now();
         Click(sizes, {8, ClientSize(sizes).cy / 2});
-        const Listing seen = WatchListing(program, files, start);
-        if (seen.listed < 0 || SendMessageW(panel, WM_GETTEXTLENGTH, 0, 0) != withSizes) return 7;
+        const Listing seen = WatchListing(program, files, start, withSizes);
+        if (seen.listed < 0) return 7;
         ReportProgress("tick-progress", seen.progress);
         Report("tick", seen.listed);
         Report("tick-unanswered", watch.Longest());
