@@ -10,6 +10,8 @@ namespace {
 // How often the panel tells how far a rebuild got; a rebuild quicker than that shows none,
 // and the list it replaces stays in view until then.
 constexpr UINT kProgressInterval = 250;  // milliseconds
+// About 100,000 files.
+constexpr std::size_t kLargeList = 4 << 20;  // bytes
 }  // namespace
 
 ListRebuild::ListRebuild(RebuildWorker& worker, Parts parts) : worker_(worker), parts_(std::move(parts)) {
@@ -51,6 +53,10 @@ void ListRebuild::StartWanted() {
     if (!worker_.Runs(job)) worker_.Start(std::move(job));
     if (!timing_) SetTimer(parts_.window, kProgressTimer, kProgressInterval, nullptr);
     timing_ = true;
+    // A large list gives way to the progress line at once: kept in view, it would share
+    // memory with the new one, which a list made from names already read has in well under
+    // a quarter second.
+    if (listText_->size() >= kLargeList) ShowProgress();
 }
 
 void ListRebuild::TakeReady() {
