@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "listing/folder_error.h"
+#include "platform/system_services.h"
 
 namespace quorvel {
 namespace {
@@ -33,9 +34,7 @@ void NTAPI LeaveStartFolder(PVOID, DWORD reason, PVOID) {
 
 std::wstring StartFolder() {
     if (leftStartFolder) return startFolder;
-    std::wstring current(GetCurrentDirectoryW(0, nullptr), L'\0');
-    current.resize(GetCurrentDirectoryW(static_cast<DWORD>(current.size()), current.data()));
-    return current;
+    return SystemServices().files.CurrentDirectory();
 }
 
 void ReturnToStartFolder() {

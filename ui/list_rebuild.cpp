@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/text_codec.h"
+#include "ui/held_input.h"
 #include "ui/progress_text.h"
 
 namespace quorvel {
@@ -130,21 +131,10 @@ void ListRebuild::ShowPointer() const {
     SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(hit, WM_MOUSEMOVE));
 }
 
-// Until a list is shown, the list's controls take no keys but Tab, and no clicks: there is
-// nothing for them to act on. The system's keys move, minimise and close the window;
-// Shift+F10 among them opens a control's menu, which is the list's too.
+// Until a list is shown, the list's controls take no input: there is nothing for them to
+// act on.
 bool ListRebuild::RefusesInput(const MSG& message) const {
-    if (!Running()) return false;
-    const UINT m = message.message;
-    const bool systemKey = m == WM_SYSKEYDOWN || m == WM_SYSKEYUP || m == WM_SYSCHAR || m == WM_SYSDEADCHAR;
-    const bool menuKey = m == WM_SYSKEYDOWN && message.wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0;
-    const bool tab = (m == WM_KEYDOWN || m == WM_KEYUP) ? message.wParam == VK_TAB : m == WM_CHAR && message.wParam == L'\t';
-    const bool keys = (m >= WM_KEYFIRST && m <= WM_KEYLAST && !systemKey && !tab) || menuKey;
-    const bool clicks = (m >= WM_LBUTTONDOWN && m <= WM_MOUSELAST) || (m >= WM_NCLBUTTONDOWN && m <= WM_NCXBUTTONDBLCLK);
-    if (!keys && !clicks) return false;
-    for (const HWND control : parts_.listControls)
-        if (message.hwnd == control || IsChild(control, message.hwnd)) return true;
-    return false;
+    return Running() && IsInputFor(message, parts_.listControls);
 }
 
 bool ListRebuild::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -1,6 +1,7 @@
 #include "ui/list_save.h"
 
 #include "platform/list_output.h"
+#include "ui/held_input.h"
 
 namespace quorvel {
 namespace {
@@ -40,20 +41,8 @@ void ListSave::End() {
 }
 
 // While the list is written, nothing may change it or act on it: the panel, the buttons
-// and the controls that make another list take no keys and no clicks; Tab and the
-// system's keys still work, and Help and Exit.
-bool ListSave::RefusesInput(const MSG& message) const {
-    if (!Running()) return false;
-    const UINT m = message.message;
-    const bool tab = (m == WM_KEYDOWN || m == WM_KEYUP) ? message.wParam == VK_TAB : m == WM_CHAR && message.wParam == L'\t';
-    const bool keys = m >= WM_KEYFIRST && m <= WM_KEYLAST && m != WM_SYSKEYDOWN && m != WM_SYSKEYUP &&
-                      m != WM_SYSCHAR && m != WM_SYSDEADCHAR && !tab;
-    const bool clicks = (m >= WM_LBUTTONDOWN && m <= WM_MOUSELAST) || (m >= WM_NCLBUTTONDOWN && m <= WM_NCXBUTTONDBLCLK);
-    if (!keys && !clicks) return false;
-    for (const HWND control : controls_)
-        if (message.hwnd == control || IsChild(control, message.hwnd)) return true;
-    return false;
-}
+// and the controls that make another list wait; Help and Exit still work.
+bool ListSave::RefusesInput(const MSG& message) const { return Running() && IsInputFor(message, controls_); }
 
 bool ListSave::HandleMessage(UINT message, WPARAM wParam, LRESULT& result) {
     result = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "listing/folder_path.h"
+#include "platform/system_services.h"
 
 namespace quorvel {
 namespace {
@@ -77,12 +78,6 @@ private:
     bool placed_ = false;
 };
 
-std::wstring CurrentFolder() {
-    std::wstring folder(GetCurrentDirectoryW(0, nullptr), L'\0');
-    folder.resize(GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data()));
-    return folder;
-}
-
 bool SameFolder(std::wstring_view a, std::wstring_view b) {
     const auto trimmed = [](std::wstring_view path) {
         return path.size() > 3 && path.ends_with(L'\\') ? path.substr(0, path.size() - 1) : path;
@@ -103,7 +98,7 @@ struct Opening {
 Opening OpeningFor(const std::wstring& fileName, const std::wstring& crowdedFolder) {
     const std::size_t cut = fileName.find_last_of(L"\\/");
     const std::wstring name = cut == std::wstring::npos ? fileName : fileName.substr(cut + 1);
-    const std::wstring folder = cut == std::wstring::npos ? CurrentFolder() : fileName.substr(0, cut + 1);
+    const std::wstring folder = cut == std::wstring::npos ? SystemServices().files.CurrentDirectory() : fileName.substr(0, cut + 1);
     if (crowdedFolder.empty() || !SameFolder(folder, crowdedFolder)) return {fileName, folder, {}};
     const std::vector<std::wstring> levels = FolderLevels(crowdedFolder);
     if (levels.size() < 2) return {fileName, folder, {}};  // a drive's root has no level above
