@@ -81,6 +81,9 @@ void ListRebuild::TakeReady() {
     listedFolder_ = folder;
     countCaption_ = FromCp1251(document.countCaption);
     End();
+    // The list is drawn with the count, not after it: a frame with the new count and the
+    // old progress line was seen.
+    UpdateWindow(parts_.panel.Handle());
 }
 
 // While a rebuild lasts, the panel tells how far it got, in place of the list, and the
